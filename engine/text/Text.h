@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/EnumNames.h"
+#include "engine/render/Graphic.h"
+
+namespace tumbra {
+
+enum class Weight { Heavy, Bold };
+TUMBRA_ENUM_NAMES(Weight, Heavy, Bold)
+
+/// `Start` is left, or right in a right-to-left text.
+enum class Align { Left, Center, Right, Start };
+TUMBRA_ENUM_NAMES(Align, Left, Center, Right, Start)
+
+enum class VerticalAlign { Top, Middle, Bottom };
+TUMBRA_ENUM_NAMES(VerticalAlign, Top, Middle, Bottom)
+
+/// UTF-8 text in its object's rectangle; on an object without one it is aligned on the pivot and neither
+/// wraps nor shrinks. Text in any script is given in logical order. It is laid out only when it is drawn or
+/// measured, so setting it costs nothing.
+class Text : public Graphic {
+public:
+    static void Describe(Describer& type);
+    void Draw(DrawList& list, Color tint) const override;
+
+    /// The rectangle that the letters really cover, in the object's units.
+    Rect InkRect() const;
+
+    std::string text;
+    float size = 36;  ///< In the object's units.
+    Weight weight = Weight::Heavy;
+    Align align = Align::Center;
+    VerticalAlign valign = VerticalAlign::Middle;
+    bool wrap = true;
+    bool shrink = true;    ///< Makes the text smaller until it fits its rectangle.
+    bool richText = true;  ///< Reads "<size=N>" and "</size>".
+    float lineSpacing = 1;
+    float outline = 0;  ///< Its width, in the object's units.
+    Color outlineColor = Color::FromBytes(0x3a, 0x21, 0x50);
+    Vec2 shadow{0};  ///< Its offset.
+    Color shadowColor = Color::FromBytes(0x3a, 0x21, 0x50);
+};
+
+}  // namespace tumbra
