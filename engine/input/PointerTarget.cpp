@@ -1,0 +1,9 @@
+#include "engine/input/PointerTarget.h"
+
+#include "engine/scene/Describer.h"
+
+namespace tumbra {
+
+TUMBRA_COMPONENT(InputBlocker);
+
+}  // namespace tumbra
