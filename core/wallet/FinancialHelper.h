@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/wallet/GemSources.h"
+
+namespace tumbra {
+
+/// The gem wallet. Every change is saved at once. Bought gems do not pass through here.
+class FinancialHelper {
+public:
+    static FinancialHelper& SingleInstance();
+
+    /// The caller has made sure that the player has the gems.
+    void UsePlayerGems(int amount, GemSinkSources source);
+    void AddPlayerGems_NoPurchase(int amount, GemEarnedSources source);
+};
+
+}  // namespace tumbra

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/DateTime.h"
+
+namespace tumbra {
+
+/// The ad-free days that bundles bring. Permanent ad removal is a separate flag of the profile.
+class RemoveAdsForNDaysUtility {
+public:
+    static RemoveAdsForNDaysUtility& SingleInstance();
+
+    /// Adds to whatever ad-free time is left, and saves the profile.
+    void IncreaseRemoveAdsDuration(TimeSpan span);
+    bool IsRemoveAdsActive() const;
+};
+
+}  // namespace tumbra
