@@ -1,0 +1,26 @@
+#include "platform/desktop/TemporaryFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace tumbra::platform {
+
+namespace fs = std::filesystem;
+
+TemporaryFolder::TemporaryFolder() {
+    constexpr const char* kMemoryFolder = "/dev/shm";
+    const fs::path parent = ::access(kMemoryFolder, W_OK) == 0 ? kMemoryFolder : fs::temp_directory_path();
+    std::string name = parent / "tumbra-XXXXXX";
+    if (!::mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot create " + name);
+    path_ = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+}  // namespace tumbra::platform

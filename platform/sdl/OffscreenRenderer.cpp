@@ -1,0 +1,46 @@
+#include "platform/sdl/OffscreenRenderer.h"
+
+#include <SDL.h>
+
+namespace tumbra::platform {
+
+OffscreenRenderer::OffscreenRenderer(int width, int height) : viewport_{0, 0, width, height} {}
+
+void OffscreenRenderer::Resize(int width, int height) {
+    viewport_ = {0, 0, width, height};
+    target_.reset();
+}
+
+SDL_Renderer* OffscreenRenderer::Output() {
+    if (!renderer_ && !StartOpenGl()) StartSoftware();
+    if (!target_) {
+        target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        viewport_.width, viewport_.height));
+        if (!target_ || SDL_SetRenderTarget(renderer_.get(), target_.get()) != 0) {
+            ThrowSdlError("cannot create the off-screen frame");
+        }
+    }
+    return renderer_.get();
+}
+
+bool OffscreenRenderer::StartOpenGl() {
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (wanted && std::string_view(wanted) == "software") return false;
+
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads events here, so SDL must not turn an interrupt into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!video_.emplace(SDL_INIT_VIDEO).IsRunning()) return false;
+    window_.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (!window_) return false;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    return renderer_ != nullptr;
+}
+
+void OffscreenRenderer::StartSoftware() {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 0, SDL_PIXELFORMAT_ARGB8888));
+    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!renderer_) ThrowSdlError("cannot create a renderer");
+}
+
+}  // namespace tumbra::platform

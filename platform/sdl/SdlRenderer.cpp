@@ -1,0 +1,100 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include "platform/sdl/Pictures.h"
+
+namespace tumbra::platform {
+namespace {
+
+/// Fills the bars beside the game in a window of another shape.
+constexpr Rgba kBarColor{0x1c, 0x12, 0x2e, 0xff};
+
+SDL_Rect ToSdl(PixelRect rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Renderer* output, int width, int height)
+        : texture_(SDL_CreateTexture(output, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)) {
+        if (!texture_) ThrowSdlError("cannot create a texture");
+        SDL_SetTextureScaleMode(Native(), SDL_ScaleModeLinear);
+        Update(0, 0, BlankBitmap(width, height));
+    }
+
+    void Update(int x, int y, const Bitmap& pixels) override {
+        const SDL_Rect area{x, y, pixels.width, pixels.height};
+        SDL_UpdateTexture(Native(), &area, pixels.pixels.data(), PitchOf(pixels));
+    }
+
+    SDL_Texture* Native() const { return texture_.get(); }
+
+private:
+    SdlPtr<SDL_Texture> texture_;
+};
+
+}  // namespace
+
+std::unique_ptr<Texture> SdlRenderer::CreateTexture(int width, int height) {
+    return std::make_unique<SdlTexture>(Output(), width, height);
+}
+
+void SdlRenderer::BeginFrame(Rgba background) {
+    SDL_Renderer* output = Output();
+    const SDL_Rect viewport = ToSdl(Viewport());
+    SDL_RenderSetViewport(output, &viewport);
+    SDL_RenderSetClipRect(output, nullptr);
+    SDL_SetRenderDrawColor(output, kBarColor.r, kBarColor.g, kBarColor.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(output);
+    SDL_SetRenderDrawColor(output, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(output, nullptr);
+}
+
+void SdlRenderer::Draw(const Texture& texture, Blend blend, std::optional<PixelRect> clip,
+                       std::span<const Vertex> vertices, std::span<const int> indices) {
+    // SDL takes an empty clip for none at all.
+    if (indices.empty() || (clip && (clip->width <= 0 || clip->height <= 0))) return;
+
+    SDL_Renderer* output = Output();
+    const SDL_Rect clipRect = ToSdl(clip.value_or(PixelRect{}));
+    SDL_RenderSetClipRect(output, clip ? &clipRect : nullptr);
+
+    SDL_Texture* native = static_cast<const SdlTexture&>(texture).Native();
+    SDL_SetTextureBlendMode(native, blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+
+    static_assert(sizeof(Rgba) == sizeof(SDL_Color));
+    constexpr int kStride = sizeof(Vertex);
+    const Vertex& first = vertices.front();
+    if (SDL_RenderGeometryRaw(output, native, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                              kStride, &first.u, kStride, static_cast<int>(vertices.size()), indices.data(),
+                              static_cast<int>(indices.size()), sizeof(int)) != 0) {
+        ThrowSdlError("cannot draw");
+    }
+}
+
+Bitmap SdlRenderer::ReadPixels() {
+    const SDL_Rect area = ToSdl(Viewport());
+    Bitmap frame = BlankBitmap(area.w, area.h);
+    if (SDL_RenderReadPixels(Output(), &area, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), PitchOf(frame)) != 0) {
+        ThrowSdlError("cannot read the screen");
+    }
+    for (Rgba& pixel : frame.pixels) {
+        pixel.a = SDL_ALPHA_OPAQUE;
+    }
+    return frame;
+}
+
+std::optional<Bitmap> SdlRenderer::RasterizeSvg(std::string_view svg, int width, int height) {
+    return BitmapFromSvg(svg, width, height);
+}
+
+std::optional<Bitmap> SdlRenderer::DecodeImage(std::string_view bytes) {
+    return BitmapFromImage(bytes);
+}
+
+std::string SdlRenderer::EncodePng(const Bitmap& bitmap) {
+    return PngFromBitmap(bitmap);
+}
+
+}  // namespace tumbra::platform

@@ -1,0 +1,47 @@
+#include "tools/drive/HeadlessHost.h"
+
+#include <cmath>
+#include <fstream>
+
+namespace tumbra {
+
+HeadlessHost::HeadlessHost(std::filesystem::path dataFolder)
+    : files(std::move(dataFolder), [this](platform::FileStep step) { return faults.Next(step); }) {}
+
+Host HeadlessHost::ForNewRun() {
+    audio = {};
+    return {files, resources, clock, device, renderer, audio, ScreenSize(), seed++, developmentBuild};
+}
+
+void HeadlessHost::Step(Engine& engine) {
+    clock.Advance(FromSeconds(1.0 / kFrameRate));
+    engine.Step(kFrameSeconds);
+}
+
+int HeadlessHost::FramesIn(double seconds) {
+    // Rounds up, but not for the error of a float such as 0.1f.
+    constexpr double kTolerance = 1e-3;
+    return static_cast<int>(std::ceil(seconds * kFrameRate - kTolerance));
+}
+
+void HeadlessHost::SetScreenSize(int width, int height) {
+    renderer.Resize(width, height);
+}
+
+Vec2 HeadlessHost::ScreenSize() const {
+    return {renderer.Viewport().width, renderer.Viewport().height};
+}
+
+platform::Bitmap HeadlessHost::Shot(Engine& engine) {
+    engine.Draw();
+    return renderer.ReadPixels();
+}
+
+void HeadlessHost::SaveShot(Engine& engine, const std::filesystem::path& file) {
+    const std::string png = renderer.EncodePng(Shot(engine));
+    if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+}  // namespace tumbra
