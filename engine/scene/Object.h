@@ -176,6 +176,7 @@ public:
 
 private:
     friend class World;
+    friend class Scheduler;
     friend class TreeBuilder;
 
     Object(std::string name, std::uint64_t serial);

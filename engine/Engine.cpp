@@ -1,0 +1,86 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/Run.h"
+#include "engine/base/MainThread.h"
+#include "engine/data/StoredSettings.h"
+#include "engine/scene/SceneDirector.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+
+namespace tumbra {
+namespace {
+
+void AdvanceClocks(float seconds) {
+    RunState& run = Service<RunState>();
+    run.realDelta = std::clamp(seconds, 0.0f, Engine::kLongestStep);
+    run.gameDelta = run.realDelta * run.timeScale;
+    run.realTime += run.realDelta;
+    run.gameTime += run.gameDelta;
+    ++run.frameCount;
+}
+
+}  // namespace
+
+Engine::Engine(const Host& host) {
+    registry_.Lend(host.files);
+    registry_.Lend(host.resources);
+    registry_.Lend(host.clock);
+    registry_.Lend(host.device);
+    registry_.Lend(host.renderer);
+    registry_.Lend(host.audio);
+
+    RunState& run = registry_.Provide(std::make_shared<RunState>(host.seed));
+    run.screenSize = host.screenSize;
+    run.developmentBuild = host.developmentBuild;
+    // Made first so that they go last: other threads post to the one, and everything refers to the other.
+    registry_.Get<MainThread>();
+    registry_.Get<World>();
+}
+
+// Components go before the single instances that their destructors may still use.
+Engine::~Engine() {
+    registry_.Get<World>().RootList().clear();
+}
+
+void Engine::Step(float seconds) {
+    World& world = Single<World>();
+    Scheduler& scheduler = Single<Scheduler>();
+    AdvanceClocks(seconds);
+
+    Single<MainThread>().RunPosted();
+    world.StartNewComponents();
+    world.Update();
+    scheduler.Step();
+    world.LateUpdate();
+    scheduler.EndFrame();
+    // What this frame has made is started before it is first drawn.
+    world.StartNewComponents();
+    world.FlushDestroyed();
+    Single<SceneDirector>().Step();
+    StoredSettings::Save();
+}
+
+void Engine::Draw() {}
+
+void Engine::SetScreenSize(Vec2 pixels) {
+    if (std::exchange(Service<RunState>().screenSize, pixels) != pixels) Single<World>().NotifyScreenResize();
+}
+
+void Engine::SetFocus(bool focused) {
+    Single<World>().NotifyFocus(focused);
+}
+
+void Engine::SetPaused(bool paused) {
+    Single<World>().NotifyPause(paused);
+    StoredSettings::Save();
+}
+
+void Engine::Shutdown() {
+    Single<World>().NotifyQuit();
+    Single<SceneDirector>().UnloadAll();
+    StoredSettings::Save();
+}
+
+}  // namespace tumbra
