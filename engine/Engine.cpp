@@ -5,6 +5,8 @@
 #include "engine/Run.h"
 #include "engine/base/MainThread.h"
 #include "engine/data/StoredSettings.h"
+#include "engine/input/BoxCollider.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -50,9 +52,11 @@ void Engine::Step(float seconds) {
     AdvanceClocks(seconds);
 
     Single<MainThread>().RunPosted();
+    Single<Input>().Dispatch();
     world.StartNewComponents();
     world.Update();
     scheduler.Step();
+    BoxCollider::CheckTriggers();
     world.LateUpdate();
     scheduler.EndFrame();
     // What this frame has made is started before it is first drawn.
@@ -69,10 +73,12 @@ void Engine::SetScreenSize(Vec2 pixels) {
 }
 
 void Engine::SetFocus(bool focused) {
+    if (!focused) Single<Input>().Cancel();
     Single<World>().NotifyFocus(focused);
 }
 
 void Engine::SetPaused(bool paused) {
+    if (paused) Single<Input>().Cancel();
     Single<World>().NotifyPause(paused);
     StoredSettings::Save();
 }

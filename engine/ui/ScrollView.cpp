@@ -79,6 +79,12 @@ void ScrollView::OnCreate() {
     if (!Owner().Find<Clip>()) Owner().Add<Clip>();
 }
 
+void ScrollView::OnStart() {
+    if (!content) return;
+    ArrangeContent();
+    PlaceContent();
+}
+
 void ScrollView::OnLateUpdate() {
     if (!content) return;
     ArrangeContent();

@@ -50,6 +50,7 @@ private:
     };
 
     void OnCreate() override;
+    void OnStart() override;
     bool ClaimsDrag(Vec2 travel) const override;
     void OnPress(Vec2 point) override;
     void OnMove(Vec2 point) override;

@@ -36,6 +36,7 @@ private:
         bool operator==(const Measure&) const = default;
     };
 
+    void OnStart() override { Arrange(); }
     void OnLateUpdate() override { Arrange(); }
 
     std::vector<Measure> MeasureAll(std::span<Object* const> items) const;
