@@ -1,0 +1,66 @@
+#include "core/SingletonManager.h"
+
+#include "core/sound/SoundTrigger.h"
+#include "engine/base/Registry.h"
+#include "engine/scene/Scene.h"
+
+namespace tumbra {
+namespace {
+
+template <class T>
+Handle<T> Cached(Handle<T>& cache) {
+    if (!cache) cache = FindComponent<T>();
+    return cache;
+}
+
+}  // namespace
+
+SingletonManager& SingletonManager::Instance() {
+    return Single<SingletonManager>();
+}
+
+// TODO(#5): Handle<CanvasManager> SingletonManager::CanvasManager() { return Cached(canvasManager_); }
+
+// TODO(#4): Handle<Main> SingletonManager::Main() { return Cached(main_); }
+
+// TODO(#7): Handle<BoosterEvent> SingletonManager::BoosterEvent() { return Cached(boosterEvent_); }
+
+// TODO(#5): Handle<GUIEventListener> SingletonManager::GuiEventListener()
+// { return Cached(guiEventListener_); }
+
+// TODO(#5): Handle<SettingsScene> SingletonManager::SettingsScene() { return Cached(settingsScene_); }
+
+// TODO(#5): Handle<Intro> SingletonManager::IntroScene() { return Cached(intro_); }
+
+// TODO(#4): Handle<GameEngineTimeBased> SingletonManager::GameEngineTimeBased()
+// { return Cached(gameEngineTimeBased_); }
+
+// TODO(#8): Handle<XPRankCircle> SingletonManager::XPRankCircle() { return Cached(xpRankCircle_); }
+
+// TODO(#8): Handle<ShamanRanking> SingletonManager::ShamanRanking() { return Cached(shamanRanking_); }
+
+// TODO(#8): Handle<BuyMaskHelper> SingletonManager::BuyMaskHelper() { return Cached(buyMaskHelper_); }
+
+// TODO(#5): Handle<HomeBottomMenuHelper> SingletonManager::HomeBottomMenuHelper()
+// { return Cached(homeBottomMenuHelper_); }
+
+// TODO(#5): Handle<IphoneXFixer> SingletonManager::IphoneXFixer() { return Cached(iPhoneXFixer_); }
+
+// TODO(#6): Handle<WatchAdPanel> SingletonManager::WatchAdPanel() { return Cached(watchAdPanel_); }
+
+// TODO(#8): Handle<ThemeOrganizer> SingletonManager::ThemeOrganizer() { return Cached(themeOrganizer_); }
+
+// TODO(#8): Handle<ThemeOrganizerHome> SingletonManager::ThemeOrganizerHome()
+// { return Cached(themeOrganizerHome_); }
+
+SoundTrigger& SingletonManager::SoundTrigger() {
+    return tumbra::SoundTrigger::Instance();
+}
+
+// TODO(#4): SkinManager& SingletonManager::SkinManager() { return Single<tumbra::SkinManager>(); }
+
+// TODO(#10): SingletonManager::SocialFBManager() returns tumbra::SocialFBManager::Instance()
+
+// TODO(#5): SingletonManager::BackButtonAction() returns tumbra::BackButtonAction::SingleInstance()
+
+}  // namespace tumbra

@@ -1,0 +1,13 @@
+#include "core/utility/AsyncTask.h"
+
+#include "engine/scene/Describer.h"
+
+namespace tumbra {
+
+TUMBRA_COMPONENT(AsyncTask);
+
+void AsyncTask::OnCreate() {
+    Owner().KeepAcrossScenes();
+}
+
+}  // namespace tumbra
