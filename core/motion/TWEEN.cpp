@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/utility/SafetyAction.h"
+#include "core/util/SafetyAction.h"
 #include "engine/Run.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Describer.h"

@@ -1,6 +1,6 @@
 #include "core/motion/Timer.h"
 
-#include "core/utility/SafetyAction.h"
+#include "core/util/SafetyAction.h"
 #include "engine/Run.h"
 #include "engine/scene/Describer.h"
 

@@ -1,4 +1,4 @@
-#include "core/utility/UtilityTumbra.h"
+#include "core/util/UtilityTumbra.h"
 
 #include <cctype>
 
@@ -84,11 +84,12 @@ std::string UtilityTumbra::GetFirstName(std::string_view displayName) {
     return std::string(name.substr(0, name.find(' ')));
 }
 
-Routine UtilityTumbra::getFBPicture(std::string facebookId, Handle<Object> imgObjectToLoad, std::string size) {
+Routine UtilityTumbra::getFBPicture(std::string facebookId, Handle<Object> imgObjectToLoad,
+                                    std::string size) {
     Log::Info("Getting FB_Score picture");
-    const std::string url =
-        fmt::format("{0}{1}/picture?width={2}&height={2}",
-                    Service<platform::Configuration>().Get("social.pictures"), platform::EscapeUrl(facebookId), size);
+    const std::string url = fmt::format("{0}{1}/picture?width={2}&height={2}",
+                                        Service<platform::Configuration>().Get("social.pictures"),
+                                        platform::EscapeUrl(facebookId), size);
     const std::shared_ptr<const platform::WebReply> reply = Service<platform::Web>().Get(url);
     while (!reply->isDone) {
         co_await NextFrame();

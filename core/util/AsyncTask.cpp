@@ -1,4 +1,4 @@
-#include "core/utility/AsyncTask.h"
+#include "core/util/AsyncTask.h"
 
 #include "engine/scene/Describer.h"
 

@@ -1,6 +1,6 @@
-#include "core/utility/DelayExecute.h"
+#include "core/util/DelayExecute.h"
 
-#include "core/utility/SafetyAction.h"
+#include "core/util/SafetyAction.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
