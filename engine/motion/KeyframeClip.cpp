@@ -1,0 +1,167 @@
+#include "engine/motion/KeyframeClip.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/core.h>
+#include <pugixml.hpp>
+
+#include "engine/base/Registry.h"
+#include "engine/data/Fields.h"
+#include "platform/Resources.h"
+
+namespace tumbra {
+namespace {
+
+/// In the order of `ClipTrack::Property`.
+constexpr std::array<std::string_view, 8> kPropertyNames{"x",      "y",     "rotation", "scaleX",
+                                                         "scaleY", "scale", "opacity",  "active"};
+
+struct LoadedClips {
+    StringMap<ClipSet> byPath;
+};
+
+ClipTrack::Property ParseProperty(std::string_view text) {
+    const auto name = std::ranges::find(kPropertyNames, text);
+    if (name == kPropertyNames.end()) ThrowBadValue(text, "a property that clips can change");
+    return static_cast<ClipTrack::Property>(name - kPropertyNames.begin());
+}
+
+float ParseKeyNumber(std::string_view text) {
+    if (text == "true" || text == "false") return ParseBool(text) ? 1.0f : 0.0f;
+    return ParseNumbers(text, 1, 1).front();
+}
+
+std::vector<ClipTrack::Key> ParseKeys(std::string_view text) {
+    std::vector<ClipTrack::Key> keys;
+    for (const std::string_view entry : Split(text, ',')) {
+        const std::vector<std::string_view> halves = Split(entry, ':');
+        if (halves.size() != 2) ThrowBadValue(entry, "time: value");
+        keys.push_back({ParseKeyNumber(halves[0]), ParseKeyNumber(halves[1])});
+    }
+    if (keys.empty() || !std::ranges::is_sorted(keys, {}, &ClipTrack::Key::time)) {
+        ThrowBadValue(text, "keys in order of time");
+    }
+    return keys;
+}
+
+/// Reads a file of clips, and knows where it is when something is wrong.
+class ClipReader {
+public:
+    ClipReader(std::string_view xml, std::string_view fileName) : xml_(xml), fileName_(fileName) {}
+
+    std::vector<KeyframeClip> Read() {
+        try {
+            return ReadDocument();
+        } catch (const DataError& error) {
+            throw DataError(fmt::format("{}: {}", Where(), error.what()));
+        }
+    }
+
+private:
+    std::vector<KeyframeClip> ReadDocument() {
+        pugi::xml_document document;
+        const pugi::xml_parse_result result = document.load_buffer(xml_.data(), xml_.size());
+        offset_ = result.offset;
+        if (!result) throw DataError(result.description());
+
+        Enter(document.document_element(), "Clips", {});
+        std::vector<KeyframeClip> clips;
+        for (const pugi::xml_node node : document.document_element()) {
+            clips.push_back(ReadClip(node));
+        }
+        return clips;
+    }
+
+    KeyframeClip ReadClip(pugi::xml_node node) {
+        Enter(node, "Clip", {"name", "loop"});
+        KeyframeClip clip{.name = node.attribute("name").value(),
+                          .loop = ParseBool(node.attribute("loop").as_string("false"))};
+        for (const pugi::xml_node child : node) {
+            clip.tracks.push_back(ReadTrack(child));
+            clip.length = std::max(clip.length, clip.tracks.back().keys.back().time);
+        }
+        return clip;
+    }
+
+    ClipTrack ReadTrack(pugi::xml_node node) {
+        Enter(node, "Track", {"path", "property", "ease", "keys"});
+        const std::string_view easeName = node.attribute("ease").as_string("Linear");
+        const std::optional<Ease> ease = ParseEnum<Ease>(easeName);
+        if (!ease) ThrowBadValue(easeName, "an easing");
+        ClipTrack track;
+        track.path = node.attribute("path").value();
+        track.property = ParseProperty(node.attribute("property").value());
+        track.ease = *ease;
+        track.keys = ParseKeys(node.attribute("keys").value());
+        track.where = Where();
+        return track;
+    }
+
+    void Enter(pugi::xml_node node, std::string_view name,
+               std::initializer_list<std::string_view> attributes) {
+        offset_ = node.offset_debug();
+        if (node.name() != name) ThrowBadValue(node.name(), name);
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            if (std::ranges::count(attributes, attribute.name()) == 0) {
+                throw DataError(fmt::format("<{}> has no attribute \"{}\"", name, attribute.name()));
+            }
+        }
+    }
+
+    std::string Where() const {
+        const auto line = 1 + std::ranges::count(xml_.substr(0, static_cast<std::size_t>(offset_)), '\n');
+        return fmt::format("{}:{}", fileName_, line);
+    }
+
+    std::string_view xml_;
+    std::string_view fileName_;
+    std::ptrdiff_t offset_ = 0;
+};
+
+}  // namespace
+
+float ClipTrack::At(float time) const {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin()) return next->value;
+    const Key& previous = *(next - 1);
+    if (next == keys.end() || property == Property::Active) return previous.value;
+    return Lerp(previous.value, next->value,
+                Evaluate(ease, (time - previous.time) / (next->time - previous.time)));
+}
+
+ClipSet ClipSet::Load(std::string_view path) {
+    StringMap<ClipSet>& loaded = Single<LoadedClips>().byPath;
+    if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
+
+    const std::string fileName = fmt::format("{}.xml", path);
+    const std::optional<std::string> xml = Service<platform::Resources>().Read(fileName);
+    if (!xml) throw DataError(fmt::format("there are no clips \"{}\"", path));
+    return loaded.emplace(path, Parse(*xml, fileName)).first->second;
+}
+
+ClipSet ClipSet::Parse(std::string_view xml, std::string_view fileName) {
+    ClipSet set;
+    set.clips_ = std::make_shared<std::vector<KeyframeClip>>(ClipReader(xml, fileName).Read());
+    return set;
+}
+
+const KeyframeClip& ClipSet::Get(std::string_view name) const {
+    const auto clip = std::ranges::find(*clips_, name, &KeyframeClip::name);
+    if (clip == clips_->end()) throw DataError(fmt::format("there is no clip \"{}\"", name));
+    return *clip;
+}
+
+void ParseField(std::string_view text, const FieldContext& context, ClipSet& value) {
+    value = text.empty() ? ClipSet() : ClipSet::Load(text);
+    const Object& owner = context.Resolve(".");
+    for (const KeyframeClip& clip : value.All()) {
+        for (const ClipTrack& track : clip.tracks) {
+            if (track.path.empty() || owner.FindChild(track.path)) continue;
+            throw DataError(
+                fmt::format("{}: \"{}\" has no child \"{}\"", track.where, owner.Name(), track.path));
+        }
+    }
+}
+
+}  // namespace tumbra
