@@ -7,6 +7,7 @@
 #include "engine/data/StoredSettings.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
+#include "engine/render/Frame.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -66,7 +67,9 @@ void Engine::Step(float seconds) {
     StoredSettings::Save();
 }
 
-void Engine::Draw() {}
+void Engine::Draw() {
+    DrawFrame();
+}
 
 void Engine::SetScreenSize(Vec2 pixels) {
     if (std::exchange(Service<RunState>().screenSize, pixels) != pixels) Single<World>().NotifyScreenResize();

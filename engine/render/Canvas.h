@@ -25,6 +25,16 @@ public:
 
     /// Canvas units per screen pixel.
     static float UnitsPerPixel();
+    /// Makes every active canvas cover the camera's present view.
+    static void FitAll();
+
+private:
+    void OnCreate() override { CoverScreen(); }
+    void OnEnable() override { CoverScreen(); }
+    void OnLateUpdate() override { CoverScreen(); }
+    void OnScreenResize() override { CoverScreen(); }
+
+    void CoverScreen();
 };
 
 /// Cuts off what is drawn below its object, and the pointer there, at the object's rectangle.

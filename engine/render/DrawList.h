@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "engine/base/Math.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Picture.h"
@@ -13,14 +17,59 @@ using platform::Blend;
 /// Rectangles are in an object's own units, y upward, and `toWorld` places them.
 class DrawList {
 public:
-    /// Screen pixels per world unit.
-    float PixelsPerUnit() const;
+    struct Corner {
+        Vec2 position;  ///< In the world.
+        Vec2 uv;
+    };
+    /// The corners in order around it. Two may coincide, to make a triangle.
+    using Quad = std::array<Corner, 4>;
 
+    /// Starts an empty frame that shows this part of the world.
+    void Begin(const Rect& view);
+    /// Sets what holds for the next graphic: where in the world it is cut off, and whether it is on the move.
+    void BeginGraphic(const std::optional<Rect>& clip, bool isMoving);
+    void Submit(platform::Renderer& renderer) const;
+
+    /// Screen pixels per world unit.
+    float PixelsPerUnit() const { return pixelsPerUnit_; }
+    /// Whether any of the rectangle could be seen. Ask before rasterising anything for it.
+    bool Shows(const Transform& toWorld, const Rect& rect) const;
+    /// The nearest point that lies on a corner between pixels, where art is sharpest. What moves or is
+    /// turned stays where it is, so that it glides.
+    Vec2 Snap(const Transform& toWorld, Vec2 point) const;
+
+    void AddQuad(const platform::Texture* texture, const Quad& quad, Color color, Blend blend);
     void AddQuad(const AtlasRegion& region, const Transform& toWorld, const Rect& rect, Color color,
                  Blend blend = Blend::Alpha);
     /// The whole picture stretched over the rectangle, rasterised to suit its size on screen.
     void AddPicture(const Picture& picture, const Transform& toWorld, const Rect& rect, Color color,
                     Blend blend = Blend::Alpha);
+    /// What `AddPicture` would draw. No picture is plain white.
+    AtlasRegion RegionFor(const Picture& picture, const Transform& toWorld, const Rect& rect) const;
+
+private:
+    struct Batch {
+        const platform::Texture* texture = nullptr;
+        Blend blend = Blend::Alpha;
+        std::optional<platform::PixelRect> clip;
+        Rect bounds;
+        std::vector<platform::Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    Vec2 ToPixels(Vec2 world) const;
+    Batch& BatchFor(const platform::Texture* texture, Blend blend, const Rect& bounds);
+
+    Rect view_;
+    Rect visible_;
+    float pixelsPerUnit_ = 1;
+    std::optional<platform::PixelRect> clip_;
+    bool isMoving_ = false;
+    /// Those beyond the count are kept for their memory.
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
 };
+
+platform::Rgba ToRgba(Color color);
 
 }  // namespace tumbra

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -15,7 +17,15 @@ public:
     /// `tint` is `color` with the opacity of the object and its parents applied.
     virtual void Draw(DrawList& list, Color tint) const = 0;
 
+    /// Notes where the graphic is drawn in this frame, and tells whether it stood elsewhere in the one
+    /// before.
+    bool NoteMotion() const;
+
     Color color;
+
+private:
+    mutable Vec2 drawnAt_{0};
+    mutable std::int64_t drawnInFrame_ = INT64_MIN;
 };
 
 }  // namespace tumbra

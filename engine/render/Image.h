@@ -25,7 +25,7 @@ public:
     Fit fit = Fit::Stretch;
     Fill fill = Fill::None;
     float fillAmount = 1;
-    float sliceScale = 1;  ///< Scales the corners of a nine-slice.
+    float sliceScale = 1;  ///< Scales the corners of a nine-slice; the ends of a bar follow its thickness.
     bool additive = false;
 };
 

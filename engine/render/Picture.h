@@ -8,7 +8,7 @@
 namespace tumbra {
 
 class FieldContext;
-struct PictureSource;
+class PictureSource;
 
 namespace platform {
 struct Bitmap;
@@ -21,6 +21,7 @@ public:
 
     /// Throws `DataError` when there is no such resource.
     static Picture Load(std::string_view path);
+    /// No picture for an empty bitmap.
     static Picture FromBitmap(platform::Bitmap bitmap);
 
     explicit operator bool() const { return source_ != nullptr; }

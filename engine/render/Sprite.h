@@ -15,8 +15,8 @@ public:
     void Draw(DrawList& list, Color tint) const override;
 
     Picture picture;
-    Vec2 size{
-        0};  ///< In the object's units; 0 for the picture's natural size. A nine-slice keeps its corners.
+    /// In the object's units; 0 for the picture's natural size. A nine-slice keeps its corners.
+    Vec2 size{0};
     Vec2 scroll{0};  ///< Shifts the picture inside its rectangle by a share of its size, wrapping around.
     bool additive = false;
 };

@@ -1,0 +1,119 @@
+#include "engine/render/Atlas.h"
+
+#include <algorithm>
+
+#include "engine/Run.h"
+#include "engine/base/Registry.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+
+namespace tumbra {
+namespace {
+
+using platform::Bitmap;
+using platform::PixelRect;
+
+constexpr int kPageSide = 2048;
+constexpr int kShelfStep = 8;
+/// Anything larger would crowd a page, and gets a texture of its own.
+constexpr int kLargestSharedArea = 400 * 400;
+constexpr int kLargestSharedSide = 1024;
+
+/// The budget is counted in screenfuls of pixels, since all art grows with the screen.
+constexpr float kBudgetInScreens = 9;
+constexpr float kSmallestBudget = 6e6f;
+constexpr float kShareKeptAcrossScenes = 0.4f;
+
+/// Repeats the outermost pixels once more, so that filtering never reaches a neighbour on the page.
+Bitmap WithRim(const Bitmap& bitmap) {
+    Bitmap rimmed{bitmap.width + 2, bitmap.height + 2};
+    rimmed.pixels.reserve(static_cast<std::size_t>(rimmed.width * rimmed.height));
+    for (int y = -1; y <= bitmap.height; ++y) {
+        const auto row = bitmap.pixels.begin() + std::clamp(y, 0, bitmap.height - 1) * bitmap.width;
+        rimmed.pixels.push_back(row[0]);
+        rimmed.pixels.insert(rimmed.pixels.end(), row, row + bitmap.width);
+        rimmed.pixels.push_back(row[bitmap.width - 1]);
+    }
+    return rimmed;
+}
+
+}  // namespace
+
+std::optional<PixelRect> Atlas::Page::Reserve(int width, int height) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves) {
+        const bool fits = shelf.height >= height && shelf.usedWidth + width <= kPageSide;
+        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    }
+    const int snugHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    const bool isWasteful = !best || best->height > snugHeight * 3 / 2;
+    if (isWasteful && usedHeight + snugHeight <= kPageSide) {
+        best = &shelves.emplace_back(Shelf{.top = usedHeight, .height = snugHeight});
+        usedHeight += snugHeight;
+    }
+    if (!best) return std::nullopt;
+    best->usedWidth += width;
+    return PixelRect{best->usedWidth - width, best->top, width, height};
+}
+
+AtlasRegion Atlas::Add(const Bitmap& bitmap) {
+    const int area = bitmap.width * bitmap.height;
+    usedPixels_ += static_cast<float>(area);
+    const bool isLarge =
+        area > kLargestSharedArea || std::max(bitmap.width, bitmap.height) > kLargestSharedSide;
+    return isLarge ? AddAlone(bitmap) : AddToPage(bitmap);
+}
+
+AtlasRegion Atlas::AddAlone(const Bitmap& bitmap) {
+    const auto& texture =
+        loneTextures_.emplace_back(Service<platform::Renderer>().CreateTexture(bitmap.width, bitmap.height));
+    texture->Update(0, 0, bitmap);
+    return {texture.get(), {Vec2(0), Vec2(1)}, Vec2(bitmap.width, bitmap.height)};
+}
+
+AtlasRegion Atlas::AddToPage(const Bitmap& bitmap) {
+    const Bitmap rimmed = WithRim(bitmap);
+    for (std::size_t index = 0;; ++index) {
+        if (index == pages_.size()) {
+            pages_.push_back({Service<platform::Renderer>().CreateTexture(kPageSide, kPageSide)});
+        }
+        Page& page = pages_[index];
+        const std::optional<PixelRect> place = page.Reserve(rimmed.width, rimmed.height);
+        if (!place) continue;
+        page.texture->Update(place->x, place->y, rimmed);
+        const Vec2 corner(place->x + 1, place->y + 1);
+        const Vec2 size(bitmap.width, bitmap.height);
+        return {page.texture.get(), {corner / Vec2(kPageSide), (corner + size) / Vec2(kPageSide)}, size};
+    }
+}
+
+AtlasRegion Atlas::White() {
+    if (!white_) white_ = Add({1, 1, {{255, 255, 255, 255}}});
+    return *white_;
+}
+
+void Atlas::Tidy() {
+    if (firstFramePixels_ == 0) firstFramePixels_ = usedPixels_;
+    const Vec2 screen = Screen::Size();
+    const float budget = std::max(kSmallestBudget, kBudgetInScreens * screen.x * screen.y);
+    // A scene that needs more than the budget all at once must not be rasterised anew for every frame.
+    const float limit = scene_ == Scene::ActiveName() ? std::max(budget, 2 * firstFramePixels_)
+                                                      : budget * kShareKeptAcrossScenes;
+    if (screen != screenSize_ || usedPixels_ > limit) Clear();
+    screenSize_ = screen;
+    scene_ = Scene::ActiveName();
+}
+
+void Atlas::Clear() {
+    if (!pages_.empty()) {
+        pages_.resize(1);
+        pages_.front() = {std::move(pages_.front().texture)};
+    }
+    loneTextures_.clear();
+    white_.reset();
+    usedPixels_ = 0;
+    firstFramePixels_ = 0;
+    ++generation_;
+}
+
+}  // namespace tumbra

@@ -1,0 +1,135 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "engine/Run.h"
+#include "engine/base/Rects.h"
+#include "engine/base/Registry.h"
+#include "engine/render/PictureSource.h"
+
+namespace tumbra {
+namespace {
+
+/// A picture that is pulled far along one axis is smooth along it, so the other axis limits its resolution.
+constexpr float kMostStretchInDetail = 2;
+
+bool HasArea(const Rect& rect) {
+    return rect.min.x < rect.max.x && rect.min.y < rect.max.y;
+}
+
+}  // namespace
+
+platform::Rgba ToRgba(Color color) {
+    const auto toByte = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    };
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
+
+void DrawList::Begin(const Rect& view) {
+    view_ = view;
+    pixelsPerUnit_ = Screen::Height() / view.Size().y;
+    batchCount_ = 0;
+    BeginGraphic(std::nullopt, false);
+}
+
+void DrawList::BeginGraphic(const std::optional<Rect>& clip, bool isMoving) {
+    isMoving_ = isMoving;
+    visible_ = clip ? Intersection(view_, *clip) : view_;
+    clip_.reset();
+    if (!clip) return;
+    const glm::ivec2 topLeft = glm::round(ToPixels({visible_.min.x, visible_.max.y}));
+    const glm::ivec2 size = glm::ivec2(glm::round(ToPixels({visible_.max.x, visible_.min.y}))) - topLeft;
+    clip_ = platform::PixelRect{topLeft.x, topLeft.y, size.x, size.y};
+    if (size.x == 0 || size.y == 0) visible_ = {};
+}
+
+void DrawList::Submit(platform::Renderer& renderer) const {
+    for (const Batch& batch : std::span(batches_).first(batchCount_)) {
+        renderer.Draw(*batch.texture, batch.blend, batch.clip, batch.vertices, batch.indices);
+    }
+}
+
+Vec2 DrawList::ToPixels(Vec2 world) const {
+    return Vec2(world.x - view_.min.x, view_.max.y - world.y) * pixelsPerUnit_;
+}
+
+bool DrawList::Shows(const Transform& toWorld, const Rect& rect) const {
+    return HasArea(Intersection(visible_, toWorld.Bounds(rect)));
+}
+
+Vec2 DrawList::Snap(const Transform& toWorld, Vec2 point) const {
+    const Vec2 pixelsPerLocalUnit = Vec2(toWorld.xAxis.x, -toWorld.yAxis.y) * pixelsPerUnit_;
+    const bool isUpright = toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0;
+    if (isMoving_ || !isUpright || pixelsPerLocalUnit.x * pixelsPerLocalUnit.y == 0) return point;
+    // Centred art often lies exactly between two pixels; the bias keeps rounding errors from deciding.
+    constexpr float kBias = 0.01f;
+    const Vec2 pixel = ToPixels(toWorld.Apply(point));
+    return point + (glm::round(pixel + kBias) - pixel) / pixelsPerLocalUnit;
+}
+
+// A quad may join an earlier batch as long as it touches nothing that was added after that batch.
+DrawList::Batch& DrawList::BatchFor(const platform::Texture* texture, Blend blend, const Rect& bounds) {
+    for (std::size_t index = batchCount_; index-- > 0;) {
+        Batch& batch = batches_[index];
+        if (batch.texture == texture && batch.blend == blend && batch.clip == clip_) {
+            batch.bounds = Union(batch.bounds, bounds);
+            return batch;
+        }
+        if (batch.bounds.Overlaps(bounds)) break;
+    }
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchCount_++];
+    batch.texture = texture;
+    batch.blend = blend;
+    batch.clip = clip_;
+    batch.bounds = bounds;
+    batch.vertices.clear();
+    batch.indices.clear();
+    return batch;
+}
+
+void DrawList::AddQuad(const platform::Texture* texture, const Quad& quad, Color color, Blend blend) {
+    Rect bounds{quad[0].position, quad[0].position};
+    for (const Corner& corner : quad) {
+        bounds = Union(bounds, {corner.position, corner.position});
+    }
+    bounds = Intersection(bounds, visible_);
+    const platform::Rgba rgba = ToRgba(color);
+    if (!texture || rgba.a == 0 || !HasArea(bounds)) return;
+
+    Batch& batch = BatchFor(texture, blend, bounds);
+    const int first = static_cast<int>(batch.vertices.size());
+    for (const Corner& corner : quad) {
+        const Vec2 pixel = ToPixels(corner.position);
+        batch.vertices.push_back({pixel.x, pixel.y, rgba, corner.uv.x, corner.uv.y});
+    }
+    batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void DrawList::AddQuad(const AtlasRegion& region, const Transform& toWorld, const Rect& rect, Color color,
+                       Blend blend) {
+    const Rect& uv = region.uv;
+    AddQuad(region.texture,
+            {{{toWorld.Apply(Vec2(rect.min.x, rect.max.y)), uv.min},
+              {toWorld.Apply(rect.max), {uv.max.x, uv.min.y}},
+              {toWorld.Apply(Vec2(rect.max.x, rect.min.y)), uv.max},
+              {toWorld.Apply(rect.min), {uv.min.x, uv.max.y}}}},
+            color, blend);
+}
+
+void DrawList::AddPicture(const Picture& picture, const Transform& toWorld, const Rect& rect, Color color,
+                          Blend blend) {
+    if (Shows(toWorld, rect)) AddQuad(RegionFor(picture, toWorld, rect), toWorld, rect, color, blend);
+}
+
+AtlasRegion DrawList::RegionFor(const Picture& picture, const Transform& toWorld, const Rect& rect) const {
+    if (!picture) return Single<Atlas>().White();
+    const Vec2 density = glm::abs(rect.Size()) * toWorld.Scale() * pixelsPerUnit_ / picture.Size();
+    const auto [least, most] = std::minmax(density.x, density.y);
+    return picture.Source().RegionFor(std::min(most, least * kMostStretchInDetail));
+}
+
+}  // namespace tumbra

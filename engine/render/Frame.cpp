@@ -1,0 +1,110 @@
+#include "engine/render/Frame.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/Rects.h"
+#include "engine/base/Registry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Graphic.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+
+namespace tumbra {
+namespace {
+
+/// What an object hands down to its graphics and children.
+struct Inherited {
+    DrawRank rank;
+    int sortedIndex = 0;  ///< The place in tree order of the object that has the rank.
+    bool isInLayer = false;
+    float opacity = 1;
+    std::optional<Rect> clip;
+};
+
+/// Gathers the visible graphics and draws them in order. It lasts for the run, to reuse its memory.
+class FrameDrawer {
+public:
+    void Draw() {
+        const Camera& camera = Camera::Main();
+        Canvas::FitAll();
+        Single<Atlas>().Tidy();
+        GatherAll();
+
+        list_.Begin(camera.View());
+        for (const auto& [graphic, state] : items_) {
+            list_.BeginGraphic(state.clip, graphic->NoteMotion());
+            const Color tint = graphic->color.WithAlpha(graphic->color.a * state.opacity);
+            Guarded(graphic->Owner().Name(), [&, graphic = graphic] { graphic->Draw(list_, tint); });
+        }
+        auto& renderer = Service<platform::Renderer>();
+        renderer.BeginFrame(ToRgba(camera.background));
+        list_.Submit(renderer);
+    }
+
+private:
+    struct Item {
+        const Graphic* graphic;
+        Inherited state;
+    };
+
+    void GatherAll() {
+        items_.clear();
+        visited_ = 0;
+        for (const auto& root : RootObjects()) {
+            Gather(*root, {});
+        }
+        std::ranges::stable_sort(items_, [](const Item& a, const Item& b) {
+            return std::tie(a.state.rank, a.state.sortedIndex) < std::tie(b.state.rank, b.state.sortedIndex);
+        });
+    }
+
+    void Gather(const Object& object, Inherited state) {
+        state.opacity *= object.Opacity();
+        if (!object.IsActiveInTree() || state.opacity <= 0) return;
+        const Layer* layer = LayerOn(object);
+        if (layer || !state.isInLayer) {
+            state.rank = DrawRank::Of(object, layer);
+            state.sortedIndex = visited_++;
+            state.isInLayer = layer != nullptr;
+        }
+
+        bool clips = false;
+        for (const auto& component : object.Components()) {
+            if (!component->IsActiveAndEnabled()) continue;
+            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+                if (graphic->color.a > 0) items_.push_back({graphic, state});
+            } else if (dynamic_cast<const Clip*>(component.get())) {
+                clips = true;
+            }
+        }
+        if (clips) state.clip = Intersection(object.WorldRect(), state.clip.value_or(object.WorldRect()));
+        for (const auto& child : object.Children()) {
+            Gather(*child, state);
+        }
+    }
+
+    DrawList list_;
+    std::vector<Item> items_;
+    int visited_ = 0;
+};
+
+}  // namespace
+
+void DrawFrame() {
+    Single<FrameDrawer>().Draw();
+}
+
+std::string CaptureScreenPng() {
+    DrawFrame();
+    auto& renderer = Service<platform::Renderer>();
+    return renderer.EncodePng(renderer.ReadPixels());
+}
+
+}  // namespace tumbra

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/render/Atlas.h"
+
+namespace tumbra {
+
+/// The borders of a nine-slice, in the picture's natural units.
+struct Slices {
+    Vec2 low{0};   ///< Left and bottom.
+    Vec2 high{0};  ///< Right and top.
+};
+
+/// What all copies of a `Picture` share: where its pixels come from, and where on the atlas they are.
+class PictureSource {
+public:
+    /// Reads the size and the slices of a piece of art. Throws `DataError`.
+    explicit PictureSource(std::string path);
+    explicit PictureSource(platform::Bitmap bitmap);
+
+    const std::string& Path() const { return path_; }
+    Vec2 Size() const { return size_; }
+    const std::optional<Slices>& NineSlice() const { return slices_; }
+
+    /// The picture at a resolution that suits so many screen pixels per natural unit, made on first use. Art
+    /// that cannot be rasterised throws `DataError` once, and has no texture after that.
+    const AtlasRegion& RegionFor(float pixelsPerUnit);
+
+private:
+    int LevelFor(float pixelsPerUnit) const;
+    AtlasRegion Rasterize(int level) const;
+
+    std::string path_;
+    platform::Bitmap bitmap_;  ///< In place of a path.
+    Vec2 size_{0};
+    std::optional<Slices> slices_;
+    std::map<int, AtlasRegion> levels_;
+    int atlasGeneration_ = 0;
+};
+
+}  // namespace tumbra
