@@ -8,9 +8,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/scene/Component.h"
+
 namespace tumbra {
 
-class Component;
 class Describer;
 class FieldContext;
 class Twins;

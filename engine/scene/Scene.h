@@ -46,13 +46,13 @@ std::vector<Handle<Object>> FindTagged(std::string_view tag);
 const std::vector<std::unique_ptr<Object>>& RootObjects();
 
 /// The index behind the two searches below.
-using ComponentTest = bool (*)(const Component&);
+using ComponentTest = bool (*)(const Component*);
 std::vector<Component*> FindComponentsWhere(const std::type_info& key, ComponentTest test, std::size_t most);
 
 /// The components of a type, or of one derived from it, on active objects; disabled ones too.
 template <class T>
 std::vector<Handle<T>> FindComponents(std::size_t most = SIZE_MAX) {
-    const ComponentTest isT = [](const Component& any) { return dynamic_cast<const T*>(&any) != nullptr; };
+    const ComponentTest isT = [](const Component* any) { return dynamic_cast<const T*>(any) != nullptr; };
     std::vector<Handle<T>> found;
     for (Component* component : FindComponentsWhere(typeid(T), isT, most)) {
         found.emplace_back(static_cast<T*>(component));

@@ -148,7 +148,7 @@ std::vector<Component*> World::FindByType(const std::type_info& key, ComponentTe
     std::vector<Component*> found;
     for (std::size_t i = 0; i < buckets_.size(); ++i) {
         if (buckets_[i].empty()) continue;
-        if (!verdicts[i]) verdicts[i] = test(*buckets_[i].front());
+        if (!verdicts[i]) verdicts[i] = test(buckets_[i].front());
         if (!*verdicts[i]) continue;
         std::ranges::copy_if(buckets_[i], std::back_inserter(found),
                              [](const Component* component) { return IsFindable(component->Owner()); });
