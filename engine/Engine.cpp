@@ -8,9 +8,11 @@
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Frame.h"
+#include "engine/motion/TweenRunner.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/sound/Mixer.h"
 
 namespace tumbra {
 namespace {
@@ -40,6 +42,7 @@ Engine::Engine(const Host& host) {
     // Made first so that they go last: other threads post to the one, and everything refers to the other.
     registry_.Get<MainThread>();
     registry_.Get<World>();
+    Mixer::Prepare();
 }
 
 // Components go before the single instances that their destructors may still use.
@@ -50,13 +53,16 @@ Engine::~Engine() {
 void Engine::Step(float seconds) {
     World& world = Single<World>();
     Scheduler& scheduler = Single<Scheduler>();
+    TweenRunner& tweens = Single<TweenRunner>();
     AdvanceClocks(seconds);
 
     Single<MainThread>().RunPosted();
     Single<Input>().Dispatch();
     world.StartNewComponents();
+    tweens.StartDue();
     world.Update();
     scheduler.Step();
+    tweens.Step();
     BoxCollider::CheckTriggers();
     world.LateUpdate();
     scheduler.EndFrame();

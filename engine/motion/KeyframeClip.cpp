@@ -4,11 +4,9 @@
 #include <array>
 
 #include <fmt/core.h>
-#include <pugixml.hpp>
 
 #include "engine/base/Registry.h"
-#include "engine/data/Fields.h"
-#include "platform/Resources.h"
+#include "engine/data/XmlFile.h"
 
 namespace tumbra {
 namespace {
@@ -45,79 +43,48 @@ std::vector<ClipTrack::Key> ParseKeys(std::string_view text) {
     return keys;
 }
 
-/// Reads a file of clips, and knows where it is when something is wrong.
-class ClipReader {
-public:
-    ClipReader(std::string_view xml, std::string_view fileName) : xml_(xml), fileName_(fileName) {}
-
-    std::vector<KeyframeClip> Read() {
-        try {
-            return ReadDocument();
-        } catch (const DataError& error) {
-            throw DataError(fmt::format("{}: {}", Where(), error.what()));
-        }
+void Expect(const XmlFile& file, pugi::xml_node node, std::string_view name,
+            std::initializer_list<std::string_view> attributes) {
+    if (node.name() != name) file.Fail(node, fmt::format("expected <{}>", name));
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        if (std::ranges::count(attributes, attribute.name()) > 0) continue;
+        file.Fail(node, fmt::format("<{}> has no attribute \"{}\"", name, attribute.name()));
     }
+}
 
-private:
-    std::vector<KeyframeClip> ReadDocument() {
-        pugi::xml_document document;
-        const pugi::xml_parse_result result = document.load_buffer(xml_.data(), xml_.size());
-        offset_ = result.offset;
-        if (!result) throw DataError(result.description());
-
-        Enter(document.document_element(), "Clips", {});
-        std::vector<KeyframeClip> clips;
-        for (const pugi::xml_node node : document.document_element()) {
-            clips.push_back(ReadClip(node));
-        }
-        return clips;
-    }
-
-    KeyframeClip ReadClip(pugi::xml_node node) {
-        Enter(node, "Clip", {"name", "loop"});
-        KeyframeClip clip{.name = node.attribute("name").value(),
-                          .loop = ParseBool(node.attribute("loop").as_string("false"))};
-        for (const pugi::xml_node child : node) {
-            clip.tracks.push_back(ReadTrack(child));
-            clip.length = std::max(clip.length, clip.tracks.back().keys.back().time);
-        }
-        return clip;
-    }
-
-    ClipTrack ReadTrack(pugi::xml_node node) {
-        Enter(node, "Track", {"path", "property", "ease", "keys"});
+ClipTrack ReadTrack(const XmlFile& file, pugi::xml_node node) {
+    Expect(file, node, "Track", {"path", "property", "ease", "keys"});
+    ClipTrack track{.path = node.attribute("path").value(), .where = file.Where(node)};
+    file.At(node, [&] {
         const std::string_view easeName = node.attribute("ease").as_string("Linear");
         const std::optional<Ease> ease = ParseEnum<Ease>(easeName);
         if (!ease) ThrowBadValue(easeName, "an easing");
-        ClipTrack track;
-        track.path = node.attribute("path").value();
-        track.property = ParseProperty(node.attribute("property").value());
         track.ease = *ease;
+        track.property = ParseProperty(node.attribute("property").value());
         track.keys = ParseKeys(node.attribute("keys").value());
-        track.where = Where();
-        return track;
-    }
+    });
+    return track;
+}
 
-    void Enter(pugi::xml_node node, std::string_view name,
-               std::initializer_list<std::string_view> attributes) {
-        offset_ = node.offset_debug();
-        if (node.name() != name) ThrowBadValue(node.name(), name);
-        for (const pugi::xml_attribute attribute : node.attributes()) {
-            if (std::ranges::count(attributes, attribute.name()) == 0) {
-                throw DataError(fmt::format("<{}> has no attribute \"{}\"", name, attribute.name()));
-            }
-        }
+KeyframeClip ReadClip(const XmlFile& file, pugi::xml_node node) {
+    Expect(file, node, "Clip", {"name", "loop"});
+    KeyframeClip clip{.name = node.attribute("name").value()};
+    clip.loop = file.At(node, [&] { return ParseBool(node.attribute("loop").as_string("false")); });
+    for (const pugi::xml_node child : node) {
+        clip.tracks.push_back(ReadTrack(file, child));
+        clip.length = std::max(clip.length, clip.tracks.back().keys.back().time);
     }
+    return clip;
+}
 
-    std::string Where() const {
-        const auto line = 1 + std::ranges::count(xml_.substr(0, static_cast<std::size_t>(offset_)), '\n');
-        return fmt::format("{}:{}", fileName_, line);
+std::vector<KeyframeClip> ReadClips(const XmlFile& file) {
+    Expect(file, file.Root(), "Clips", {});
+    std::vector<KeyframeClip> clips;
+    for (const pugi::xml_node node : file.Root()) {
+        clips.push_back(ReadClip(file, node));
     }
-
-    std::string_view xml_;
-    std::string_view fileName_;
-    std::ptrdiff_t offset_ = 0;
-};
+    return clips;
+}
 
 }  // namespace
 
@@ -134,15 +101,9 @@ ClipSet ClipSet::Load(std::string_view path) {
     StringMap<ClipSet>& loaded = Single<LoadedClips>().byPath;
     if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
 
-    const std::string fileName = fmt::format("{}.xml", path);
-    const std::optional<std::string> xml = Service<platform::Resources>().Read(fileName);
-    if (!xml) throw DataError(fmt::format("there are no clips \"{}\"", path));
-    return loaded.emplace(path, Parse(*xml, fileName)).first->second;
-}
-
-ClipSet ClipSet::Parse(std::string_view xml, std::string_view fileName) {
     ClipSet set;
-    set.clips_ = std::make_shared<std::vector<KeyframeClip>>(ClipReader(xml, fileName).Read());
+    set.clips_ = std::make_shared<std::vector<KeyframeClip>>(ReadClips(XmlFile(fmt::format("{}.xml", path))));
+    loaded.emplace(path, set);
     return set;
 }
 

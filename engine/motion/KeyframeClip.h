@@ -39,9 +39,8 @@ struct KeyframeClip {
 /// The clips of one file, cheap to copy.
 class ClipSet {
 public:
-    /// A resource by its path without ".xml", read once a run. These three throw `DataError`.
+    /// A resource by its path without ".xml", read once a run. These two throw `DataError`.
     static ClipSet Load(std::string_view path);
-    static ClipSet Parse(std::string_view xml, std::string_view fileName);
     const KeyframeClip& Get(std::string_view name) const;
 
     const std::vector<KeyframeClip>& All() const { return *clips_; }

@@ -32,7 +32,7 @@ struct TweenOptions {
     Ease ease = Ease::OutExpo;
     Loop loop = Loop::Once;
     int rounds = 0;               ///< Of a loop; 0 for no end.
-    Space space = Space::World;   ///< Of a move.
+    Space space = Space::World;   ///< Of a move, and of a shake or punch of the position.
     bool includeChildren = true;  ///< Of a colour or fade.
     bool realTime = false;        ///< Ignores the time scale.
     bool destroyOnComplete = false;
@@ -47,7 +47,9 @@ struct TweenOptions {
 /// its starting value when its delay is over; without a delay it starts before the next update. It ends
 /// exactly on its target, and a shake or punch exactly where it began. One that starts replaces a running
 /// tween of the same kind on the same property of its object, as if that had been stopped; value tweens
-/// never replace each other.
+/// never replace each other. Shakes and punches, and any move, scale or turn with `Ease::Punch`, are a kind
+/// of their own: they ride on top of the others (see `Offsets`) and leave no trace even when cut short. A
+/// shake dies away evenly, whatever its ease.
 namespace tween {
 
 TaskHandle MoveTo(Object& object, Vec3 target, TweenOptions options);
@@ -83,7 +85,8 @@ TaskHandle Value(Object& owner, Vec3 from, Vec3 to, std::function<void(Vec3)> on
 /// Changes nothing and only reports its start and end. For a plain delayed call see `Object::CallAfter`.
 TaskHandle Timer(Object& owner, TweenOptions options);
 
-/// A stopped tween leaves things where they are and reports no completion.
+/// A stopped tween reports no completion and leaves things where they are; a shake or punch is undone by the
+/// next tween step.
 void StopAll(const Object& object, bool includeChildren = false);
 void StopNamed(const Object& object, std::string_view name);
 void StopNamed(std::string_view name);

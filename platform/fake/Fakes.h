@@ -44,7 +44,7 @@ public:
 /// Makes no sound, but notes what would be heard. Clips go by their file's name without its extension.
 class RecordingAudio final : public Audio {
 public:
-    void LoadEffect(const std::string&) override {}
+    void LoadEffect(const std::string& file) override { loaded.push_back(file); }
     void PlayEffect(const std::string& file, bool loop) override;
     void StopEffects() override { loops.clear(); }
     void SetEffectVolume(float volume) override { effectVolume = volume; }
@@ -52,6 +52,7 @@ public:
     void PlayMusic(const std::string& file) override;
     void SetMusicVolume(float volume) override { musicVolume = volume; }
 
+    std::vector<std::string> loaded;   ///< The files that were decoded ahead.
     std::vector<std::string> effects;  ///< All that were started, in order.
     std::vector<std::string> loops;    ///< Those that are looping now.
     std::string music;
