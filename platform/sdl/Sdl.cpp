@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace tumbra::platform {
 
@@ -16,6 +18,17 @@ SdlSubsystem::SdlSubsystem(std::uint32_t flags) : flags_(flags), running_(SDL_In
 
 SdlSubsystem::~SdlSubsystem() {
     if (running_) SDL_QuitSubSystem(flags_);
+}
+
+QuietDrivers::QuietDrivers() : standardError_(::dup(STDERR_FILENO)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (standardError_ >= 0) ::dup2(nowhere, STDERR_FILENO);
+    ::close(nowhere);
+}
+
+QuietDrivers::~QuietDrivers() {
+    ::dup2(standardError_, STDERR_FILENO);
+    ::close(standardError_);
 }
 
 void ThrowSdlError(std::string_view what) {

@@ -36,6 +36,18 @@ private:
     bool running_;
 };
 
+/// While it lives, standard error is discarded: the drivers that SDL tries in turn complain there at length.
+class QuietDrivers {
+public:
+    QuietDrivers();
+    ~QuietDrivers();
+    QuietDrivers(const QuietDrivers&) = delete;
+    QuietDrivers& operator=(const QuietDrivers&) = delete;
+
+private:
+    int standardError_;
+};
+
 /// Throws a `std::runtime_error` that says what was tried and SDL's reason for failing.
 [[noreturn]] void ThrowSdlError(std::string_view what);
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tumbra {
+
+/// What the command line asks of the game or of the driver.
+struct Options {
+    struct Size {
+        int width;
+        int height;
+    };
+
+    std::optional<std::string> dataFolder;
+    std::optional<Size> size;
+    std::optional<std::uint64_t> seed;
+    bool developmentBuild = false;
+    std::string scene;
+};
+
+struct Program {
+    const char* name;
+    const char* description;
+    void (*run)(const Options& options);
+};
+
+/// The body of `main`: reads the options and runs the program. A bad option or an exception becomes one line
+/// on standard error. Returns the exit status.
+int RunProgram(const Program& program, int argc, const char* const* argv);
+
+}  // namespace tumbra
