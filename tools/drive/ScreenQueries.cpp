@@ -43,7 +43,7 @@ Handle<Object> HitAt(Vec2 world) {
 
 Rect TouchArea(const Object& object) {
     const Handle<BoxCollider> collider = object.Find<BoxCollider>();
-    return collider ? collider->Bounds() : object.WorldRect();
+    return collider ? collider->WorldRect() : object.WorldRect();
 }
 
 /// What takes the pointer must get it. Anything else only has to be uncovered.
