@@ -13,6 +13,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/sound/Mixer.h"
+#include "engine/ui/Button.h"
 
 namespace tumbra {
 namespace {
@@ -74,6 +75,7 @@ void Engine::Step(float seconds) {
 }
 
 void Engine::Draw() {
+    const ButtonLooks looks;
     DrawFrame();
 }
 
