@@ -71,6 +71,11 @@ void ClipPlayer::OnEnable() {
     if (!playing_ && !autoplay.empty()) Play(autoplay);
 }
 
+// An object made during a frame is drawn before its first late update, and must not flash up unposed.
+void ClipPlayer::OnStart() {
+    if (current_) Pose();
+}
+
 void ClipPlayer::OnLateUpdate() {
     if (!current_) return;
     if (playing_) time_ += Time::Delta();

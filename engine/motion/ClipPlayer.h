@@ -33,6 +33,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override { Stop(); }
     void OnLateUpdate() override;
 
