@@ -44,6 +44,9 @@ constexpr std::optional<int> XpRankMapping(int rank) {
     return rank <= 45 ? 30 : 40;
 }
 
+inline constexpr int kSkinCount = 2;
+inline constexpr int kMaskCount = 10;
+
 /// From this amount on the piggy bank is on offer.
 inline constexpr int PiggyBankThresholdMin = 450;
 inline constexpr int PiggyBankThresholdMax = 600;

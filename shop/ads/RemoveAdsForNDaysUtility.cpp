@@ -1,0 +1,25 @@
+#include "shop/ads/RemoveAdsForNDaysUtility.h"
+
+#include <algorithm>
+
+#include "core/state/UserPref.h"
+#include "engine/Run.h"
+#include "engine/base/Registry.h"
+
+namespace tumbra {
+
+RemoveAdsForNDaysUtility& RemoveAdsForNDaysUtility::SingleInstance() {
+    return Single<RemoveAdsForNDaysUtility>();
+}
+
+void RemoveAdsForNDaysUtility::IncreaseRemoveAdsDuration(TimeSpan span) {
+    DateTime& end = CurrentProfile().RemoveAdsForNDaysEndTime;
+    end = std::max(end, Time::LocalDate()) + span;
+    SaveProfile();
+}
+
+bool RemoveAdsForNDaysUtility::IsRemoveAdsActive() const {
+    return CurrentProfile().RemoveAdsForNDaysEndTime > Time::LocalDate();
+}
+
+}  // namespace tumbra
