@@ -4,7 +4,6 @@
 
 #include "engine/Run.h"
 #include "engine/base/Registry.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
 namespace tumbra {
@@ -88,7 +87,11 @@ AtlasRegion Atlas::AddToPage(const Bitmap& bitmap) {
 }
 
 AtlasRegion Atlas::White() {
-    if (!white_) white_ = Add({1, 1, {{255, 255, 255, 255}}});
+    if (!white_) {
+        white_ = Add({1, 1, {{255, 255, 255, 255}}});
+        // A single point, because a software renderer loses a stretched texel when it clips it.
+        white_->uv = {white_->uv.Center(), white_->uv.Center()};
+    }
     return *white_;
 }
 

@@ -32,6 +32,7 @@ void DrawList::Begin(const Rect& view) {
     view_ = view;
     pixelsPerUnit_ = Screen::Height() / view.Size().y;
     batchCount_ = 0;
+    topBatches_ = {};
     BeginGraphic(std::nullopt, false);
 }
 
@@ -70,25 +71,43 @@ Vec2 DrawList::Snap(const Transform& toWorld, Vec2 point) const {
     return point + (glm::round(pixel + kBias) - pixel) / pixelsPerLocalUnit;
 }
 
-// A quad may join an earlier batch as long as it touches nothing that was added after that batch.
+// A quad may join any batch that is drawn no earlier than everything beneath it. So a board of bricks, each
+// with a glow and a label, takes three calls and not three for each brick.
 DrawList::Batch& DrawList::BatchFor(const platform::Texture* texture, Blend blend, const Rect& bounds) {
-    for (std::size_t index = batchCount_; index-- > 0;) {
-        Batch& batch = batches_[index];
-        if (batch.texture == texture && batch.blend == blend && batch.clip == clip_) {
-            batch.bounds = Union(batch.bounds, bounds);
-            return batch;
+    const Vec2 tiles(kTileColumns, kTileRows);
+    const auto tileAt = [&](Vec2 world) {
+        return glm::ivec2(glm::min((world - view_.min) / view_.Size() * tiles, tiles - 1.0f));
+    };
+    const glm::ivec2 first = tileAt(bounds.min);
+    const glm::ivec2 last = tileAt(bounds.max);
+    const auto forEachTile = [&](auto visit) {
+        for (int row = first.y; row <= last.y; ++row) {
+            for (int column = first.x; column <= last.x; ++column) {
+                visit(topBatches_[row][column]);
+            }
         }
-        if (batch.bounds.Overlaps(bounds)) break;
+    };
+
+    int earliest = 0;
+    forEachTile([&](int top) { earliest = std::max(earliest, top); });
+    const int index = FindOrAddBatch(texture, blend, earliest);
+    forEachTile([&](int& top) { top = index; });
+    return batches_[index];
+}
+
+int DrawList::FindOrAddBatch(const platform::Texture* texture, Blend blend, int earliest) {
+    for (int index = earliest; index < batchCount_; ++index) {
+        const Batch& batch = batches_[index];
+        if (batch.texture == texture && batch.blend == blend && batch.clip == clip_) return index;
     }
-    if (batchCount_ == batches_.size()) batches_.emplace_back();
-    Batch& batch = batches_[batchCount_++];
+    if (batchCount_ == std::ssize(batches_)) batches_.emplace_back();
+    Batch& batch = batches_[batchCount_];
     batch.texture = texture;
     batch.blend = blend;
     batch.clip = clip_;
-    batch.bounds = bounds;
     batch.vertices.clear();
     batch.indices.clear();
-    return batch;
+    return batchCount_++;
 }
 
 void DrawList::AddQuad(const platform::Texture* texture, const Quad& quad, Color color, Blend blend) {
@@ -128,7 +147,7 @@ void DrawList::AddPicture(const Picture& picture, const Transform& toWorld, cons
 AtlasRegion DrawList::RegionFor(const Picture& picture, const Transform& toWorld, const Rect& rect) const {
     if (!picture) return Single<Atlas>().White();
     const Vec2 density = glm::abs(rect.Size()) * toWorld.Scale() * pixelsPerUnit_ / picture.Size();
-    const auto [least, most] = std::minmax(density.x, density.y);
+    const auto [least, most] = std::minmax({density.x, density.y});
     return picture.Source().RegionFor(std::min(most, least * kMostStretchInDetail));
 }
 

@@ -52,13 +52,17 @@ private:
         const platform::Texture* texture = nullptr;
         Blend blend = Blend::Alpha;
         std::optional<platform::PixelRect> clip;
-        Rect bounds;
         std::vector<platform::Vertex> vertices;
         std::vector<int> indices;
     };
 
+    static constexpr int kTileColumns = 32;
+    static constexpr int kTileRows = 56;
+
     Vec2 ToPixels(Vec2 world) const;
     Batch& BatchFor(const platform::Texture* texture, Blend blend, const Rect& bounds);
+    /// The first batch from `earliest` on that draws in this way, or a new one.
+    int FindOrAddBatch(const platform::Texture* texture, Blend blend, int earliest);
 
     Rect view_;
     Rect visible_;
@@ -67,7 +71,9 @@ private:
     bool isMoving_ = false;
     /// Those beyond the count are kept for their memory.
     std::vector<Batch> batches_;
-    std::size_t batchCount_ = 0;
+    int batchCount_ = 0;
+    /// For each tile of the screen, the last batch that draws on it.
+    std::array<std::array<int, kTileColumns>, kTileRows> topBatches_{};
 };
 
 platform::Rgba ToRgba(Color color);

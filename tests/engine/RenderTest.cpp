@@ -1,0 +1,215 @@
+#include <fmt/core.h>
+
+#include "engine/Run.h"
+#include "engine/data/Fields.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Frame.h"
+#include "engine/render/Image.h"
+#include "tests/support/EngineTest.h"
+
+namespace tumbra {
+namespace {
+
+constexpr int kBlack = 0x000000;
+constexpr int kRed = 0xff0000;
+constexpr int kGreen = 0x00ff00;
+constexpr int kBlue = 0x0000ff;
+
+/// Counts what the engine asks of the renderer, and draws nothing.
+class CountingRenderer : public platform::Renderer {
+public:
+    std::unique_ptr<platform::Texture> CreateTexture(int, int) override { return std::make_unique<Blank>(); }
+    void BeginFrame(platform::Rgba) override { drawCalls = 0; }
+    void Draw(const platform::Texture&, platform::Blend, std::optional<platform::PixelRect>,
+              std::span<const platform::Vertex>, std::span<const int>) override {
+        ++drawCalls;
+    }
+    platform::Bitmap ReadPixels() override { return {}; }
+    void Present() override {}
+    std::optional<platform::Bitmap> RasterizeSvg(std::string_view, int width, int height) override {
+        rasterWidths.push_back(width);
+        return platform::Bitmap{width, height, std::vector<platform::Rgba>(std::size_t(width * height))};
+    }
+    std::optional<platform::Bitmap> DecodeImage(std::string_view) override { return {}; }
+    std::string EncodePng(const platform::Bitmap&) override { return {}; }
+
+    int drawCalls = 0;
+    std::vector<int> rasterWidths;
+
+private:
+    class Blank : public platform::Texture {
+        void Update(int, int, const platform::Bitmap&) override {}
+    };
+};
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() {
+        AddResource("Art/test/halves.svg", R"(<svg width="40" height="40">
+            <rect width="20" height="40" fill="#f00"/><rect x="20" width="20" height="40" fill="#00f"/></svg>)");
+        AddResource("Art/test/frame.svg", R"(<svg width="40" height="40" data-slice="14 14 14 14">
+            <rect width="40" height="40" fill="#f00"/><rect x="10" y="10" width="20" height="20" fill="#00f"/></svg>)");
+        Make(R"(<Object><Camera background="#000000"/></Object>)");
+    }
+
+    Object& MakeCanvas(std::string_view children) {
+        return Make(fmt::format("<Object><Canvas/>{}</Object>", children));
+    }
+
+    /// The colour of the pixel above and to the right of a point in canvas units.
+    static int ColorAt(const platform::Bitmap& shot, int x, int y) {
+        const auto pixel =
+            shot.pixels.at(std::size_t((shot.height / 2 - 1 - y) * shot.width + shot.width / 2 + x));
+        return pixel.r << 16 | pixel.g << 8 | pixel.b;
+    }
+
+    CountingRenderer& CountDrawing() {
+        const auto counter = std::make_shared<CountingRenderer>();
+        engine->Instances().Provide<platform::Renderer>(counter);
+        return *counter;
+    }
+};
+
+TEST_F(RenderTest, PicturesLandOnTheRightPixels) {
+    struct Probe {
+        int x, y, color;
+    };
+    const std::vector<std::pair<std::string_view, std::vector<Probe>>> cases{
+        {R"(<Object pos="0.3 0.3"><Image picture="test/halves"/></Object>)",
+         {{-21, 0, kBlack}, {-20, 0, kRed}, {-1, 0, kRed}, {0, 0, kBlue}, {19, 19, kBlue}, {19, 20, kBlack}}},
+        {R"(<Object size="200 100"><Image picture="test/frame"/></Object>)",
+         {{-100, -50, kRed},
+          {-91, 0, kRed},
+          {-90, 0, kBlue},
+          {-86, 36, kBlue},
+          {0, 39, kBlue},
+          {0, 40, kRed}}},
+        {R"(<Object size="200 100"><Image picture="test/halves" fit="Contain"/></Object>)",
+         {{-55, 0, kBlack}, {-45, 45, kRed}}},
+        {R"(<Object size="200 100"><Image picture="test/halves" fit="Cover"/></Object>)",
+         {{-95, 45, kRed}, {-95, 55, kBlack}}},
+        {R"(<Object size="200 100"><Image picture="test/halves" fill="Horizontal" fillAmount="0.6"/></Object>)",
+         {{-10, 0, kRed}, {15, 0, kBlue}, {25, 0, kBlack}}},
+        {R"(<Object size="100 100"><Image color="#00ff00" fill="Vertical" fillAmount="0.25"/></Object>)",
+         {{0, -30, kGreen}, {0, -20, kBlack}}},
+        {R"(<Object size="100 100"><Image picture="test/halves" fill="Radial" fillAmount="0.625"/></Object>)",
+         {{45, 45, kBlue}, {45, -45, kBlue}, {-20, -40, kRed}, {-40, -20, kBlack}, {-20, 20, kBlack}}},
+        {R"(<Object><Sprite picture="test/halves" size="100 100" scroll="1.25 0"/></Object>)",
+         {{-40, 0, kBlue}, {0, 0, kRed}, {40, 0, kBlue}}},
+        {R"(<Object size="100 100"><Clip/><Object pos="50 0" size="100 300"><Clip/>
+                <Object size="400 400"><Image color="#00ff00"/></Object></Object></Object>)",
+         {{-1, 0, kBlack}, {0, 49, kGreen}, {49, 0, kGreen}, {50, 0, kBlack}, {0, 50, kBlack}}},
+        {R"(<Object size="100 100"><Image color="#ff0000"/>
+                <Object size="50 50"><Image picture="test/halves" additive="true"/></Object>
+                <Object size="20 20"><Image color="#00ff00"/></Object></Object>)",
+         {{40, 0, kRed}, {20, 0, kRed | kBlue}, {0, 0, kGreen}}},
+    };
+    for (const auto& [xml, probes] : cases) {
+        Object& canvas = MakeCanvas(xml);
+        const platform::Bitmap shot = Shot();
+        for (const auto& [x, y, color] : probes) {
+            EXPECT_EQ(ColorAt(shot, x, y), color) << xml << " at " << x << ", " << y;
+        }
+        canvas.DestroyNow();
+    }
+}
+
+TEST_F(RenderTest, DrawsBySortOrderThenDepthThenTreeOrderAndTellsTheSameWhenAsked) {
+    Object& root = Make(R"(<Object>
+        <Object name="1" pos="0 0 2" size="1 1"><Image color="#010000"/></Object>
+        <Object name="6" pos="0 0 9" size="1 1"><Layer sortOrder="1"/><Image color="#060000"/></Object>
+        <Object name="2" pos="0 0 1" size="1 1"><Layer/><Image color="#020000"/>
+            <Object name="3" pos="0 0 5" size="1 1"><Image color="#030000"/></Object>
+            <Object name="0" size="1 1"><Layer sortOrder="-1"/><Image color="#000001"/></Object>
+            <Object name="4" pos="0 0 7" size="1 1"><Image color="#040000"/></Object>
+        </Object>
+        <Object name="5" pos="0 0 1" size="1 1"><Image color="#050000"/></Object>
+    </Object>)");
+    auto images = root.FindAllInChildren<Image>();
+    std::ranges::sort(images, {}, [](const Handle<Image>& image) { return image->Owner().Name(); });
+    for (std::size_t top = images.size() - 1; top > 0; --top) {
+        EXPECT_EQ(ColorAt(Shot(), 0, 0), int(top) << 16);
+        EXPECT_TRUE(IsDrawnOver(images[top]->Owner(), images[top - 1]->Owner())) << top;
+        EXPECT_FALSE(IsDrawnOver(images[top - 1]->Owner(), images[top]->Owner())) << top;
+        images[top]->SetEnabled(false);
+    }
+}
+
+TEST_F(RenderTest, CanvasesCoverTheScreenWhateverChanges) {
+    Object& outer = MakeCanvas(R"(<Object pos="40 70" scale="0.5"><Object><Canvas/></Object></Object>)");
+    Object& inner = outer.Child(0).Child(0);
+    const auto expectCover = [&](Vec2 size) {
+        const Rect view = Camera::Main().View();
+        for (const Object* canvas : {&outer, &inner}) {
+            EXPECT_LT(glm::distance(canvas->Size(), size), 0.1f);
+            EXPECT_LT(glm::distance(canvas->WorldRect().min, view.min), 1e-3f);
+            EXPECT_LT(glm::distance(canvas->WorldRect().max, view.max), 1e-3f);
+        }
+    };
+    expectCover({750, 1334});
+    SetScreenSize(500, 1100);
+    expectCover({750, 1650});
+    SetScreenSize(600, 800);
+    Camera::Main().SetHalfHeight(12);
+    expectCover({1000.5f, 1334});
+    Camera::Main().Owner().SetPosition({3, 4, 0});
+    inner.SetParent(nullptr, Object::Keep::LocalPlace);
+    Step();
+    expectCover({1000.5f, 1334});
+}
+
+TEST_F(RenderTest, RasterisesOnlyWhatIsDrawnAndAtFewSizes) {
+    const CountingRenderer& counter = CountDrawing();
+    Object& picture = MakeCanvas(R"(<Object><Image picture="test/halves"/></Object>
+                                    <Object pos="900 0"><Image picture="test/frame"/></Object>)")
+                          .Child(0);
+    Step();
+    EXPECT_THAT(counter.rasterWidths, testing::IsEmpty());
+    for (int frame = 0; frame <= 60; ++frame) {
+        picture.SetLocalScale(Vec3(1 + float(frame) / 60));
+        engine->Draw();
+    }
+    EXPECT_THAT(counter.rasterWidths, testing::ElementsAre(40, 57, 80));
+
+    picture.SetLocalScale(Vec3(1));
+    SetScreenSize(375, 667);
+    engine->Draw();
+    EXPECT_EQ(counter.rasterWidths.back(), 20);
+}
+
+TEST_F(RenderTest, ABusyFrameTakesFewDrawCalls) {
+    const CountingRenderer& counter = CountDrawing();
+    std::string cells;
+    for (int cell = 0; cell < 80; ++cell) {
+        cells += fmt::format(R"(<Object pos="{} {}"><Image picture="test/halves"/>
+            <Object><Image picture="test/frame" additive="true"/><Text text="{}" outline="3"/></Object></Object>)",
+                             cell % 8 * 80 - 280, cell / 8 * 80 - 360, cell);
+    }
+    MakeCanvas(cells);
+    engine->Draw();
+    EXPECT_LE(counter.drawCalls, 40);
+}
+
+TEST_F(RenderTest, AFullAtlasIsEmptiedAndRefilled) {
+    MakeCanvas(R"(<Object><Image picture="test/halves"/></Object>)");
+    Shot();
+    Shot();
+    const int generation = Single<Atlas>().Generation();
+    for (int i = 0; i < 70; ++i) {
+        Single<Atlas>().Add({390, 390, std::vector<platform::Rgba>(390 * 390)});
+    }
+    const auto captured = host.renderer.DecodeImage(CaptureScreenPng());
+    EXPECT_NE(Single<Atlas>().Generation(), generation);
+    EXPECT_EQ(ColorAt(captured.value(), -10, 0), kRed);
+}
+
+TEST_F(RenderTest, MissingAndBrokenArtIsAnError) {
+    AddResource("Art/test/broken.svg", "<svg width='4' height='4'><rect");
+    EXPECT_THROW(Picture::Load("test/absent"), DataError);
+    EXPECT_THROW(Picture::Load("test/broken"), DataError);
+}
+
+}  // namespace
+}  // namespace tumbra
