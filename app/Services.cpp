@@ -1,11 +1,65 @@
 #include "app/Services.h"
 
+#include "engine/Run.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/base/Registry.h"
+#include "platform/Clock.h"
+#include "platform/Configuration.h"
+#include "platform/Files.h"
+#include "platform/Resources.h"
+#include "platform/sandbox/Sandbox.h"
+#include "platform/sandbox/SandboxDevice.h"
+#include "platform/sandbox/SandboxEvents.h"
+#include "platform/sandbox/SandboxRemoteSettings.h"
+#include "platform/sandbox/SandboxWeb.h"
 
 namespace tumbra {
+namespace {
 
-void ProvideServices([[maybe_unused]] Registry& registry) {
-    // TODO(#3): registry.Provide<Interface>(sandbox implementation) for each outside service
+using namespace platform;
+
+/// The game asks for the interface; stand-ins and tests may also ask for the implementation.
+template <class Interface, class Implementation, class... Args>
+Implementation& Provide(Registry& registry, Args&&... args) {
+    Implementation& service = registry.Provide(std::make_shared<Implementation>(std::forward<Args>(args)...));
+    registry.Lend<Interface>(service);
+    return service;
+}
+
+/// Hands out the sandbox's due answers at the start of every frame.
+void DeliverAnswers(Sandbox& sandbox) {
+    MainThread::Post([&sandbox] {
+        DeliverAnswers(sandbox);
+        for (const Sandbox::Answer& answer : sandbox.Advance(Time::RealDelta())) {
+            Guarded("a service's answer", answer);
+        }
+    });
+}
+
+}  // namespace
+
+void ProvideServices(Registry& registry) {
+    const Configuration& configuration = registry.Provide(
+        std::make_shared<Configuration>(Service<Resources>().Read(Configuration::kResource).value_or("")));
+
+    Device& device = Service<Device>();
+    Sandbox& sandbox = registry.Provide(std::make_shared<Sandbox>(Service<Files>(), Service<Clock>(), device));
+    DeliverAnswers(sandbox);
+
+    Provide<Device, SandboxDevice>(registry, sandbox, device);
+    Provide<Haptics, SandboxHaptics>(registry, sandbox);
+    Provide<SignIn, SandboxSignIn>(registry, sandbox);
+
+    Provide<Analytics, SandboxAnalytics>(registry, sandbox);
+    Provide<Metrics, SandboxMetrics>(registry, sandbox);
+    Provide<MilestoneAnalytics, SandboxMilestones>(registry, sandbox);
+    Provide<Attribution, SandboxAttribution>(registry, sandbox);
+    Provide<AppEvents, SandboxAppEvents>(registry, sandbox);
+    Provide<RemoteSettings, SandboxRemoteSettings>(registry, sandbox);
+
+    SandboxWeb& web = Provide<Web, SandboxWeb>(registry, sandbox);
+    web.Serve(configuration.Get("sync.test"), [](std::string_view, const std::string& body) { return body; });
 }
 
 }  // namespace tumbra

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace tumbra {
+
+/// Reports the player's loyalty milestones, each once.
+class Kov_LogEventController : public Component {
+public:
+    /// Goes to the social network and the milestone analytics, as far as they are ready; never retried.
+    static void LogEvent(const std::string& v, const std::string& value);
+    /// Notes the install date, or reports the whole weeks since then, up to four.
+    static void LogEventInstalledDay();
+    static void LogEventPlayGame();
+
+    static int Get(std::string_view key);
+    static void Set(std::string_view key, int value);
+
+private:
+    void OnStart() override { LogEventInstalledDay(); }
+};
+
+/// Starts the milestone analytics.
+class Kov_AnalyticsSetup : public Component {
+public:
+    /// Whether the service can be used. Any thread may ask.
+    static bool init();
+    static void analysticEvent(std::string_view text);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+};
+
+}  // namespace tumbra
