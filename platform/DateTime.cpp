@@ -1,5 +1,7 @@
 #include "platform/DateTime.h"
 
+#include <fmt/format.h>
+
 namespace tumbra {
 namespace {
 
@@ -24,6 +26,12 @@ CivilTime ToCivil(DateTime time) {
             .hour = static_cast<int>(clock.hours().count()),
             .minute = static_cast<int>(clock.minutes().count()),
             .second = static_cast<int>(clock.seconds().count())};
+}
+
+std::string ToText(DateTime time, char separator) {
+    const CivilTime at = ToCivil(time);
+    return fmt::format("{:04}-{:02}-{:02}{}{:02}:{:02}:{:02}", at.year, at.month, at.day, separator, at.hour,
+                       at.minute, at.second);
 }
 
 }  // namespace tumbra

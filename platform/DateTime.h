@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ratio>
+#include <string>
 
 namespace tumbra {
 
@@ -29,6 +30,8 @@ struct CivilTime {
 
 DateTime ToDateTime(const CivilTime& civil);
 CivilTime ToCivil(DateTime time);
+/// "2024-05-31T18:30:00".
+std::string ToText(DateTime time, char separator = 'T');
 
 /// The midnight that begins the day of `time`.
 constexpr DateTime DateOf(DateTime time) {

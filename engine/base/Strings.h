@@ -16,6 +16,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// Replaces from left to right, without overlap. An empty `from` replaces nothing.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// Changes only the letters a to z.
+std::string ToUpper(std::string_view text);
+
 /// The number that the whole text spells, or nothing.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

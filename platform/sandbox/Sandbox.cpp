@@ -19,12 +19,6 @@ std::string PathOf(std::string_view name) {
     return fmt::format("sandbox/{}", name);
 }
 
-std::string Timestamp(DateTime time) {
-    const CivilTime at = ToCivil(time);
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", at.year, at.month, at.day, at.hour, at.minute,
-                       at.second);
-}
-
 /// The whole lines of the second half.
 std::string_view NewerHalf(std::string_view lines) {
     return lines.substr(lines.find('\n', lines.size() / 2) + 1);
@@ -96,7 +90,7 @@ std::vector<Sandbox::Answer> Sandbox::Advance(double seconds) {
 
 void Sandbox::Record(std::string_view journal, std::string_view event, EventParams fields,
                      const EventParams& params) {
-    fields.insert(fields.begin(), {{"time", Timestamp(clock_.Now())}, {"event", std::string(event)}});
+    fields.insert(fields.begin(), {{"time", ToText(clock_.Now())}, {"event", std::string(event)}});
     std::string line = ToJson(fields);
     if (!params.empty()) line.insert(line.size() - 1, ",\"params\":" + ToJson(params));
 
