@@ -21,8 +21,8 @@ Options::Size ParseSize(std::string_view text) {
     const int width = ParseInt(text.substr(0, cross)).value_or(0);
     const int height = cross == text.npos ? 0 : ParseInt(text.substr(cross + 1)).value_or(0);
     if (std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
-        throw CLI::ValidationError("--size", fmt::format("'{}' is not WIDTHxHEIGHT with sides from {} to {}", text,
-                                                         kSmallestSide, kLargestSide));
+        throw CLI::ValidationError("--size", fmt::format("'{}' is not WIDTHxHEIGHT with sides from {} to {}",
+                                                         text, kSmallestSide, kLargestSide));
     }
     return {width, height};
 }
@@ -49,8 +49,11 @@ void DeclareOptions(CLI::App& parser, Options& options) {
     add("--seed", "N", "Makes the random draws repeatable",
         [&](const std::string& text) { options.seed = ParseSeed(text); });
     CLI::Option* dev = parser.add_flag_callback(
-        "--dev", [&] { options.developmentBuild = true; }, "Runs as a development build, and logs everything");
-    add("--scene", "NAME", "Starts in this scene", [&](const std::string& text) { options.scene = text; })->needs(dev);
+        "--dev", [&] { options.developmentBuild = true; },
+        "Runs as a development build, and logs everything");
+    add("--scene", "NAME", "Starts in this scene", [&](const std::string& text) {
+        options.scene = text;
+    })->needs(dev);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ void ProvideServices(Registry& registry) {
         std::make_shared<Configuration>(Service<Resources>().Read(Configuration::kResource).value_or("")));
 
     Device& device = Service<Device>();
-    Sandbox& sandbox = registry.Provide(std::make_shared<Sandbox>(Service<Files>(), Service<Clock>(), device));
+    Sandbox& sandbox =
+        registry.Provide(std::make_shared<Sandbox>(Service<Files>(), Service<Clock>(), device));
     DeliverAnswers(sandbox);
 
     Provide<Device, SandboxDevice>(registry, sandbox, device);

@@ -62,7 +62,8 @@ private:
 
     /// A late frame is not made up for, and the wait for the display counts as sleep.
     void SleepUntilNextFrame() {
-        const auto period = FrameClock::duration(std::chrono::seconds(1)) / std::max(Time::TargetFrameRate(), 1);
+        const auto period =
+            FrameClock::duration(std::chrono::seconds(1)) / std::max(Time::TargetFrameRate(), 1);
         nextFrame_ = std::max(nextFrame_ + period, FrameClock::now());
         std::this_thread::sleep_until(nextFrame_);
     }
@@ -111,9 +112,9 @@ void PlayInWindow(const Options& options) {
 
     const std::uint64_t seed = options.seed ? *options.seed : FreshSeed();
     Log::Info("The seed is {}.", seed);
-    Application game(
-        {files, resources, clock, device, window, audio, ScreenSizeOf(window), seed, options.developmentBuild},
-        options.scene);
+    Application game({files, resources, clock, device, window, audio, ScreenSizeOf(window), seed,
+                      options.developmentBuild},
+                     options.scene);
     game.Step(0);
     if (Scene::ActiveName().empty()) throw std::runtime_error("the first scene did not load");
     WindowLoop(window, audio, game).Run();

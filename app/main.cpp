@@ -3,6 +3,7 @@
 
 int main(int argc, char** argv) {
     return tumbra::RunProgram(
-        {"tumbra", "Slide the bricks, fill the rows, and keep them from reaching the top.", tumbra::PlayInWindow},
+        {"tumbra", "Slide the bricks, fill the rows, and keep them from reaching the top.",
+         tumbra::PlayInWindow},
         argc, argv);
 }

@@ -34,8 +34,8 @@ std::string DesktopDevice::UniqueId() const {
     const std::string salted = "tumbra:" + machine;
 
     std::array<unsigned char, 32> digest{};
-    mbedtls_md(mbedtls_md_info_from_type(MBEDTLS_MD_SHA256), reinterpret_cast<const unsigned char*>(salted.data()),
-               salted.size(), digest.data());
+    mbedtls_md(mbedtls_md_info_from_type(MBEDTLS_MD_SHA256),
+               reinterpret_cast<const unsigned char*>(salted.data()), salted.size(), digest.data());
     return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + digest.size() / 2, ""));
 }
 
@@ -53,11 +53,13 @@ std::string DesktopDevice::Language() const {
     const std::string_view language = locale.substr(0, locale.find_first_of("_.:@"));
     if (language == "ar") return "Arabic";
     if (language != "zh") return "English";
-    return locale.starts_with("zh_TW") || locale.starts_with("zh_HK") ? "ChineseTraditional" : "ChineseSimplified";
+    return locale.starts_with("zh_TW") || locale.starts_with("zh_HK") ? "ChineseTraditional"
+                                                                      : "ChineseSimplified";
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {
-    const bool isAllowed = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+    const bool isAllowed =
+        url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
     // SDL hands the address to the desktop's opener as a single argument; no shell reads it.
     if (!isAllowed || SDL_OpenURL(url.c_str()) != 0) fmt::print(stderr, "[error] cannot open {}\n", url);
 }

@@ -19,7 +19,8 @@ constexpr mode_t kOwnerOnly = 0600;
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
+    Descriptor(const fs::path& path, int flags)
+        : number_(::open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
     Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
     ~Descriptor() {
         if (IsOpen()) ::close(number_);
@@ -95,7 +96,8 @@ DiskFiles::DiskFiles(fs::path folder, FaultHook faultHook)
     fs::create_directories(folder_, error);
     if (!error && ::access(folder_.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
     if (error) {
-        throw FileError(fmt::format("cannot write to the data folder {}: {}", folder_.string(), error.message()));
+        throw FileError(
+            fmt::format("cannot write to the data folder {}: {}", folder_.string(), error.message()));
     }
 }
 
@@ -147,7 +149,8 @@ void DiskFiles::Remove(std::string_view path) {
 
 fs::path DiskFiles::Resolve(std::string_view path) const {
     const std::optional<fs::path> file = PathWithin(folder_, path);
-    if (!file || !file->has_filename()) throw FileError(fmt::format("'{}' is no file of the data folder", path));
+    if (!file || !file->has_filename())
+        throw FileError(fmt::format("'{}' is no file of the data folder", path));
     return *file;
 }
 

@@ -31,7 +31,8 @@ std::vector<std::string> DiskResources::List(std::string_view folder) const {
     if (!start || !fs::is_directory(*start)) return paths;
 
     // A build tree holds links to the source folders.
-    for (const auto& entry : fs::recursive_directory_iterator(*start, fs::directory_options::follow_directory_symlink)) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(*start, fs::directory_options::follow_directory_symlink)) {
         if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(root_).string());
     }
     std::sort(paths.begin(), paths.end());

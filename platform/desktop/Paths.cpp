@@ -12,7 +12,8 @@ namespace tumbra::platform {
 namespace fs = std::filesystem;
 
 fs::path UserDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "tumbra";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return fs::path(data) / "tumbra";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/tumbra";
     throw std::runtime_error("HOME is not set; name a data folder with --data-dir");
 }
@@ -23,12 +24,14 @@ fs::path ResourceFolder() {
     const fs::path installed = programFolder.parent_path() / "share/tumbra";
     if (fs::is_directory(built)) return built;
     if (fs::is_directory(installed)) return installed;
-    throw std::runtime_error("the game's resources are neither in " + built.string() + " nor in " + installed.string());
+    throw std::runtime_error("the game's resources are neither in " + built.string() + " nor in " +
+                             installed.string());
 }
 
 std::optional<fs::path> PathWithin(const fs::path& folder, std::string_view path) {
     const fs::path relative = fs::path(path).relative_path();
-    const bool climbs = std::any_of(relative.begin(), relative.end(), [](const fs::path& name) { return name == ".."; });
+    const bool climbs =
+        std::any_of(relative.begin(), relative.end(), [](const fs::path& name) { return name == ".."; });
     if (climbs || path.find('\0') != std::string_view::npos) return std::nullopt;
     return folder / relative;
 }

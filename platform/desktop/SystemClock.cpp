@@ -12,7 +12,8 @@ DateTime SystemClock::Now() const {
 }
 
 DateTime SystemClock::UtcNow() const {
-    return ToDateTime({.year = 1970}) + std::chrono::floor<TimeSpan>(std::chrono::system_clock::now().time_since_epoch());
+    return ToDateTime({.year = 1970}) +
+           std::chrono::floor<TimeSpan>(std::chrono::system_clock::now().time_since_epoch());
 }
 
 }  // namespace tumbra::platform

@@ -14,7 +14,8 @@ TemporaryFolder::TemporaryFolder() {
     constexpr const char* kMemoryFolder = "/dev/shm";
     const fs::path parent = ::access(kMemoryFolder, W_OK) == 0 ? kMemoryFolder : fs::temp_directory_path();
     std::string name = parent / "tumbra-XXXXXX";
-    if (!::mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot create " + name);
+    if (!::mkdtemp(name.data()))
+        throw std::system_error(errno, std::generic_category(), "cannot create " + name);
     path_ = name;
 }
 

@@ -10,7 +10,8 @@ void FileFaults::FailAt(int step, FileFault fault) {
 
 FileFault FileFaults::Next(FileStep step) {
     const bool isChosen = ++steps_ == failingStep_;
-    const bool lasts = fault_ == FileFault::ProcessGone || (fault_ == FileFault::DiskFull && step == FileStep::Write);
+    const bool lasts =
+        fault_ == FileFault::ProcessGone || (fault_ == FileFault::DiskFull && step == FileStep::Write);
     return isChosen || (lasts && HasStruck()) ? fault_.load() : FileFault::None;
 }
 

@@ -33,7 +33,8 @@ bool OffscreenRenderer::StartOpenGl() {
     if (!video_.emplace(SDL_INIT_VIDEO).IsRunning()) return false;
     window_.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (!window_) return false;
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
     return renderer_ != nullptr;
 }
 

@@ -35,8 +35,8 @@ std::optional<std::string> Stretched(std::string_view svg, int width, int height
         root.append_attribute(name) = value.c_str();
     };
     if (!root.attribute("viewBox")) {
-        set("viewBox",
-            fmt::format("0 0 {} {}", root.attribute("width").as_float(), root.attribute("height").as_float()));
+        set("viewBox", fmt::format("0 0 {} {}", root.attribute("width").as_float(),
+                                   root.attribute("height").as_float()));
     }
     set("width", std::to_string(width));
     set("height", std::to_string(height));
@@ -79,7 +79,8 @@ void BleedColor(Bitmap& bitmap) {
 }  // namespace
 
 Bitmap BlankBitmap(int width, int height) {
-    return {width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
+    return {width, height,
+            std::vector<Rgba>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
 }
 
 int PitchOf(const Bitmap& bitmap) {
@@ -89,7 +90,8 @@ int PitchOf(const Bitmap& bitmap) {
 SdlPtr<SDL_Surface> SurfaceOver(const Bitmap& bitmap) {
     constexpr int kBitsPerPixel = 32;
     SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(bitmap.pixels.data()),
-        bitmap.width, bitmap.height, kBitsPerPixel, PitchOf(bitmap), SDL_PIXELFORMAT_RGBA32));
+                                                                   bitmap.width, bitmap.height, kBitsPerPixel,
+                                                                   PitchOf(bitmap), SDL_PIXELFORMAT_RGBA32));
     if (!surface) ThrowSdlError("cannot create a surface");
     return surface;
 }
@@ -118,10 +120,12 @@ std::string PngFromBitmap(const Bitmap& bitmap) {
     SDL_RWops sink{};
     sink.hidden.unknown.data1 = &png;
     sink.write = [](SDL_RWops* self, const void* bytes, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(bytes), size * count);
         return count;
     };
-    if (IMG_SavePNG_RW(SurfaceOver(bitmap).get(), &sink, SDL_FALSE) != 0) ThrowSdlError("cannot encode a PNG");
+    if (IMG_SavePNG_RW(SurfaceOver(bitmap).get(), &sink, SDL_FALSE) != 0)
+        ThrowSdlError("cannot encode a PNG");
     return png;
 }
 

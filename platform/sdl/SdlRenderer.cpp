@@ -17,7 +17,8 @@ SDL_Rect ToSdl(PixelRect rect) {
 class SdlTexture final : public Texture {
 public:
     SdlTexture(SDL_Renderer* output, int width, int height)
-        : texture_(SDL_CreateTexture(output, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)) {
+        : texture_(
+              SDL_CreateTexture(output, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)) {
         if (!texture_) ThrowSdlError("cannot create a texture");
         SDL_SetTextureScaleMode(Native(), SDL_ScaleModeLinear);
         Update(0, 0, BlankBitmap(width, height));
@@ -66,8 +67,9 @@ void SdlRenderer::Draw(const Texture& texture, Blend blend, std::optional<PixelR
     static_assert(sizeof(Rgba) == sizeof(SDL_Color));
     constexpr int kStride = sizeof(Vertex);
     const Vertex& first = vertices.front();
-    if (SDL_RenderGeometryRaw(output, native, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                              kStride, &first.u, kStride, static_cast<int>(vertices.size()), indices.data(),
+    if (SDL_RenderGeometryRaw(output, native, &first.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
+                              static_cast<int>(vertices.size()), indices.data(),
                               static_cast<int>(indices.size()), sizeof(int)) != 0) {
         ThrowSdlError("cannot draw");
     }
@@ -76,7 +78,8 @@ void SdlRenderer::Draw(const Texture& texture, Blend blend, std::optional<PixelR
 Bitmap SdlRenderer::ReadPixels() {
     const SDL_Rect area = ToSdl(Viewport());
     Bitmap frame = BlankBitmap(area.w, area.h);
-    if (SDL_RenderReadPixels(Output(), &area, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), PitchOf(frame)) != 0) {
+    if (SDL_RenderReadPixels(Output(), &area, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), PitchOf(frame)) !=
+        0) {
         ThrowSdlError("cannot read the screen");
     }
     for (Rgba& pixel : frame.pixels) {

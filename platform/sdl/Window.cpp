@@ -41,7 +41,8 @@ SDL_Point SizeInPixels(SDL_Renderer* renderer) {
 std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& event) {
     const SDL_Keycode code = event.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : event.keysym.sym;
     if (event.repeat || code <= SDLK_UNKNOWN || code > SDLK_DELETE) return std::nullopt;
-    return InputEvent{.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, .key = static_cast<char>(code)};
+    return InputEvent{.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp,
+                      .key = static_cast<char>(code)};
 }
 
 void DeliverWindowEvent(const SDL_WindowEvent& event, Window::Listener& listener) {
@@ -137,8 +138,8 @@ std::optional<InputEvent> Window::ToInput(const SDL_Event& event) const {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            return mouse(event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp, event.button.x,
-                         event.button.y);
+            return mouse(event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
+                         event.button.x, event.button.y);
         case SDL_MOUSEMOTION:
             return mouse(Kind::PointerMove, event.motion.x, event.motion.y);
         case SDL_MOUSEWHEEL: {
@@ -161,8 +162,8 @@ std::optional<InputEvent> Window::ToInput(const SDL_Event& event) const {
 }
 
 InputEvent Window::PointerEvent(Kind kind, float x, float y) const {
-    const float density =
-        static_cast<float>(SizeInPixels(renderer_.get()).y) / static_cast<float>(SizeInPoints(window_.get()).y);
+    const float density = static_cast<float>(SizeInPixels(renderer_.get()).y) /
+                          static_cast<float>(SizeInPoints(window_.get()).y);
     return {.kind = kind, .x = x * density - static_cast<float>(Viewport().x), .y = y * density};
 }
 

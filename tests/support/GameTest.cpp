@@ -3,7 +3,8 @@
 namespace tumbra {
 namespace {
 
-std::vector<std::string> Column(const std::vector<ScreenElement>& elements, std::string ScreenElement::*field) {
+std::vector<std::string> Column(const std::vector<ScreenElement>& elements,
+                                std::string ScreenElement::*field) {
     std::vector<std::string> values;
     for (const ScreenElement& element : elements) {
         values.push_back(element.*field);

@@ -17,7 +17,8 @@ HostTest::HostTest() {
 
 HostTest::~HostTest() {
     Log::SetListener({});
-    EXPECT_EQ(Log::FailureCount() - failuresBefore_, expectedFailures_) << "exceptions were caught and logged";
+    EXPECT_EQ(Log::FailureCount() - failuresBefore_, expectedFailures_)
+        << "exceptions were caught and logged";
     if (!HasFailure()) return;
 
     constexpr std::size_t kMostShown = 20;
@@ -33,7 +34,8 @@ void HostTest::AddResource(std::string path, std::string text) {
 }
 
 std::string HostTest::ReadTestFile(std::string_view path) {
-    const std::optional<std::string> bytes = platform::ReadWholeFile(std::filesystem::path(TUMBRA_TESTS_FOLDER) / path);
+    const std::optional<std::string> bytes =
+        platform::ReadWholeFile(std::filesystem::path(TUMBRA_TESTS_FOLDER) / path);
     if (!bytes) throw std::runtime_error(fmt::format("cannot read tests/{}", path));
     return *bytes;
 }
@@ -52,7 +54,8 @@ std::vector<std::string> HostTest::LogLines(Log::Level least) const {
 }
 
 bool HostTest::Logged(std::string_view text) const {
-    return std::ranges::any_of(LogLines(), [&](const std::string& line) { return line.find(text) != line.npos; });
+    return std::ranges::any_of(LogLines(),
+                               [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 void HostTest::ClearLog() {

@@ -16,7 +16,8 @@ using Json = nlohmann::ordered_json;
 constexpr double kLongestWait = 24 * 60 * 60;
 
 Json RectJson(const Rect& rect) {
-    return {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Size().x), std::lround(rect.Size().y)};
+    return {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Size().x),
+            std::lround(rect.Size().y)};
 }
 
 Json ElementsJson(const std::vector<ScreenElement>& elements) {
@@ -56,7 +57,8 @@ Vec2 PixelOf(const DriveCall& call) {
 
 const DriveCommand kWait("wait SECONDS", [](DriveCall& call) {
     const double seconds = call.Number(0);
-    if (seconds < 0 || seconds > kLongestWait) throw DriveError("a wait lasts from no time to a day; see skip");
+    if (seconds < 0 || seconds > kLongestWait)
+        throw DriveError("a wait lasts from no time to a day; see skip");
     call.driver.Wait(seconds);
 });
 const DriveCommand kSkip("skip SECONDS", [](DriveCall& call) { call.driver.Skip(call.Number(0)); });

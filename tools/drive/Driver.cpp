@@ -27,7 +27,8 @@ bool NeedsCanvas(const Object& root) {
     const auto isInCanvasUnits = [](const auto& graphic) {
         return graphic && graphic->Owner().WorldTransform().Scale().y > kSmallestCanvasScale;
     };
-    return isInCanvasUnits(root.FindInChildren<Image>(true)) || isInCanvasUnits(root.FindInChildren<Text>(true));
+    return isInCanvasUnits(root.FindInChildren<Image>(true)) ||
+           isInCanvasUnits(root.FindInChildren<Text>(true));
 }
 
 }  // namespace

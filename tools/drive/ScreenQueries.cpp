@@ -23,7 +23,9 @@ constexpr float kTapShares[] = {0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
 
 /// The part of a world rectangle of the object that the screen and the clips above it leave.
 std::optional<Rect> UnclippedPart(const Object& object, Rect rect) {
-    const auto cut = [&](const Rect& clip) { rect = {glm::max(rect.min, clip.min), glm::min(rect.max, clip.max)}; };
+    const auto cut = [&](const Rect& clip) {
+        rect = {glm::max(rect.min, clip.min), glm::min(rect.max, clip.max)};
+    };
     cut(Camera::Main().View());
     for (Handle<Object> above = object.Parent(); above; above = above->Parent()) {
         const Handle<Clip> clip = above->Find<Clip>();
@@ -121,7 +123,8 @@ Vec2 TapPointOf(std::string_view name) {
     for (const Handle<Object>& object : objects) {
         if (const std::optional<Vec2> point = FindTapPoint(*object)) return WorldToPixel(*point);
     }
-    const auto active = std::ranges::find_if(objects, [](const auto& object) { return object->IsActiveInTree(); });
+    const auto active =
+        std::ranges::find_if(objects, [](const auto& object) { return object->IsActiveInTree(); });
     throw DriveError(WhyUnreachable(active != objects.end() ? **active : *objects.front()));
 }
 
