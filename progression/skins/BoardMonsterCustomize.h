@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tumbra {
+
+/// Dresses the board monster and the next row's marks in the current skin.
+class BoardMonsterCustomize : public Component {
+private:
+    void OnStart() override;
+    void OnSkinChanged();
+};
+
+}  // namespace tumbra
