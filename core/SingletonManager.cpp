@@ -3,6 +3,7 @@
 #include "core/sound/SoundTrigger.h"
 #include "engine/base/Registry.h"
 #include "engine/scene/Scene.h"
+#include "ui/dialogs/BackButtonAction.h"
 
 namespace tumbra {
 namespace {
@@ -61,6 +62,8 @@ SoundTrigger& SingletonManager::SoundTrigger() {
 
 // TODO(#10): SingletonManager::SocialFBManager() returns tumbra::SocialFBManager::Instance()
 
-// TODO(#5): SingletonManager::BackButtonAction() returns tumbra::BackButtonAction::SingleInstance()
+Handle<BackButtonAction> SingletonManager::BackButtonAction() {
+    return tumbra::BackButtonAction::SingleInstance();
+}
 
 }  // namespace tumbra

@@ -1,0 +1,93 @@
+#include "ui/dialogs/DialogMessageWithImage.h"
+
+#include "boosters/inventory/BoosterName.h"
+#include "core/sound/SoundTrigger.h"
+#include "core/state/GameData.h"
+#include "engine/Run.h"
+#include "engine/scene/Describer.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "ui/dialogs/DialogInfo.h"
+#include "ui/localization/Localized.h"
+
+namespace tumbra {
+
+struct DialogMessageWithImage::Tip {
+    std::string textKey;
+    Handle<Object> picture;
+    std::string_view labelKey = "btn_TutorialContinue";
+};
+
+TUMBRA_COMPONENT(DialogMessageWithImage);
+
+void DialogMessageWithImage::Describe(Describer& type) {
+    using Self = DialogMessageWithImage;
+    Dialog::Describe(type);
+    type.Field("txtGameMessageImage", &Self::txtGameMessageImage)
+        .Field("btnGameMessageImageContinue", &Self::btnGameMessageImageContinue)
+        .Field("imgSparklingBonus_GameMessageImage", &Self::imgSparklingBonus_GameMessageImage)
+        .Field("imgSmasherBooster_GameMessageImage", &Self::imgSmasherBooster_GameMessageImage)
+        .Field("imgCollectorBooster_GameMessageImage", &Self::imgCollectorBooster_GameMessageImage)
+        .Field("imgBlowingBooster_GameMessageImage", &Self::imgBlowingBooster_GameMessageImage);
+}
+
+void DialogMessageWithImage::init(const std::string& messageType) {
+    HideAllImages();
+    const Tip tip = TipFor(messageType);
+    if (tip.picture) tip.picture->SetActive(true);
+    txtGameMessageImage->text = tip.textKey.empty() ? "" : Localized(tip.textKey);
+
+    Object& button = btnGameMessageImageContinue->Owner();
+    button.SetActive(true);
+    button.FindInChildren<Text>()->text = Localized(tip.labelKey);
+    btnGameMessageImageContinue->ReplaceListeners(*this, [this, messageType] {
+        Hide();
+        // TODO(#5): SingletonManager::GuiEventListener()->GameMessageImageContinue_Clicked(messageType)
+    });
+    HoldGame();
+}
+
+void DialogMessageWithImage::HideAllImages() {
+    for (const Handle<Object>& picture :
+         {imgSparklingBonus_GameMessageImage, imgSmasherBooster_GameMessageImage,
+          imgCollectorBooster_GameMessageImage, imgBlowingBooster_GameMessageImage}) {
+        picture->SetActive(false);
+    }
+}
+
+void DialogMessageWithImage::Hide() {
+    SoundTrigger::Instance().PlayButtonClick();
+    Time::SetScale(1);
+    Dialog::Hide();
+}
+
+DialogMessageWithImage::Tip DialogMessageWithImage::TipFor(const std::string& messageType) const {
+    const auto boosterTip = []([[maybe_unused]] BoosterName booster, Handle<Object> picture) {
+        // TODO(#4): the key is SkinManager::GetCurrentSkin().GetBoosterTip(booster)
+        return Tip{"", picture, "btn_useNow"};
+    };
+    if (messageType == "Blowing")
+        return boosterTip(BoosterName::BlowingBrick, imgBlowingBooster_GameMessageImage);
+    if (messageType == "Collector")
+        return boosterTip(BoosterName::CleanColor, imgCollectorBooster_GameMessageImage);
+    if (messageType == "Smasher")
+        return boosterTip(BoosterName::CleanBoard, imgSmasherBooster_GameMessageImage);
+    if (messageType == "Bonus") return {"GameMessageSparklingBonus", imgSparklingBonus_GameMessageImage};
+    return {};
+}
+
+void DialogMessageWithImage::HoldGame() {
+    if (GameData::SingleInstance().GameMode == GameModeEnum::TimeBased) {
+        // TODO(#4): GameEngineTimeBased::PauseTimer()
+    }
+    SetBoardGesturesActive(false);
+    SetOnHideCompleteAction([] {
+        const GameData& data = GameData::SingleInstance();
+        if (data.GameMode == GameModeEnum::TimeBased && !data.TutorialMode) {
+            // TODO(#4): GameEngineTimeBased::ResumeTimer()
+        }
+        SetBoardGesturesActive(true);
+    });
+}
+
+}  // namespace tumbra
