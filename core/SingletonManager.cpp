@@ -1,5 +1,6 @@
 #include "core/SingletonManager.h"
 
+#include "core/levels/GameEngineTimeBased.h"
 #include "core/sound/SoundTrigger.h"
 #include "engine/base/Registry.h"
 #include "engine/scene/Scene.h"
@@ -33,8 +34,9 @@ SingletonManager& SingletonManager::Instance() {
 
 // TODO(#5): Handle<Intro> SingletonManager::IntroScene() { return Cached(intro_); }
 
-// TODO(#4): Handle<GameEngineTimeBased> SingletonManager::GameEngineTimeBased()
-// { return Cached(gameEngineTimeBased_); }
+Handle<GameEngineTimeBased> SingletonManager::GameEngineTimeBased() {
+    return Cached(gameEngineTimeBased_);
+}
 
 // TODO(#8): Handle<XPRankCircle> SingletonManager::XPRankCircle() { return Cached(xpRankCircle_); }
 

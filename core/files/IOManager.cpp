@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/files/RecordFile.h"
+#include "core/levels/LevelDiff.h"
 #include "core/state/GameData.h"
 #include "core/tables/TableReader.h"
 #include "engine/base/Log.h"
@@ -93,7 +94,7 @@ GameInProgress Snapshot(const GameData& data) {
             .BrickIdCounter = data.brickIdCounter,
             .boardMatrix = data.boardMatrix,
             .CurrentLevelBrickFeatureList = SerializeBrickFeature(data.CurrentLevelBrickFeatureList),
-            // TODO(#4): .NextVirtualRowQueue = LevelDiff::BlockGroupQueue()
+            .NextVirtualRowQueue = LevelDiff::Instance().BlockGroupQueue(),
             .RevivalsUsedInThisGame = data.RevivalsUsedInThisGame,
             .presentObject = data.currentPresentObject,
             .activeTheme = data.CurrentUserPref.CurrentActiveTheme,

@@ -1,0 +1,100 @@
+#include "core/levels/GameEngineTimeBased.h"
+
+#include <cmath>
+
+#include "core/state/GameData.h"
+#include "engine/Run.h"
+#include "engine/base/Log.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Describer.h"
+#include "engine/scene/Object.h"
+#include "engine/text/Text.h"
+
+namespace tumbra {
+namespace {
+
+constexpr int kCountdownFrom = 10;
+constexpr Vec3 kPopStartScale{0.9f, 0.8f, 1};
+constexpr float kPopSeconds = 0.5f;
+
+Handle<Text> MidBoardCounter() {
+    // TODO(#5): CanvasManager::txtRemaningTimeMidBoard
+    return nullptr;
+}
+
+void PopMidBoardCounter(int seconds) {
+    const Handle<Text> counter = MidBoardCounter();
+    const std::string text = std::to_string(seconds);
+    if (!counter || (counter->text == text && counter->Owner().IsActive())) return;
+    counter->text = text;
+    Object& object = counter->Owner();
+    object.SetActive(true);
+    object.SetLocalScale(kPopStartScale);
+    tween::ScaleTo(object, Vec3(1), {.time = kPopSeconds, .ease = Ease::OutCirc});
+}
+
+}  // namespace
+
+TUMBRA_COMPONENT(GameEngineTimeBased);
+
+void GameEngineTimeBased::OnStart() {
+    timerEnabled_ = GameData::SingleInstance().GameMode == GameModeEnum::TimeBased;
+}
+
+void GameEngineTimeBased::StartTimer() {
+    timeCounter_ = Constants::GamePlayTimeForTimeMode;
+    previousTimerStep_ = Constants::GamePlayTimeForTimeMode;
+    timerPaused_ = false;
+    Log::Info(" Start Timer: timeCounter: {}, previosTimerStep: {}", timeCounter_, previousTimerStep_);
+}
+
+void GameEngineTimeBased::OnUpdate() {
+    // TODO(#4): also return while GameLogic::levelOver is set
+    if (!timerEnabled_ || timerPaused_) return;
+
+    timeCounter_ -= Time::Delta();
+    if (timeCounter_ <= static_cast<float>(previousTimerStep_)) {
+        UpdateGUI();
+        previousTimerStep_ = WholeSeconds();
+    }
+    if (timeCounter_ < 0) {
+        timerPaused_ = true;
+        // TODO(#4): GameLogic::levelOver = true
+    }
+}
+
+void GameEngineTimeBased::AddTime(float timeToAdd) {
+    timeCounter_ += timeToAdd;
+    previousTimerStep_ += static_cast<int>(timeToAdd);
+    if (timerPaused_) ResumeStoppedGame();
+    UpdateGUI();
+}
+
+void GameEngineTimeBased::ResumeStoppedGame() {
+    timerPaused_ = false;
+    // TODO(#4): if GameLogic::levelOver is true, unset it and GameData::GameOverActive
+    // TODO(#5): if CanvasManager::canvasContinueMoreTime is active: GUIManager::DiscardExtraTimeProposal(),
+    // GameData::GameCanRun = true, FingerManager::AllowTap = true
+}
+
+void GameEngineTimeBased::UpdateGUI() {
+    const int seconds = WholeSeconds();
+    // TODO(#5): GUIEventListener::ScriptObjectGameCenter->SendMessage("UpdateTimeRemainingOnGUI", seconds)
+    if (seconds < 0 || seconds > kCountdownFrom) return ClearMidBoardCounter();
+    PopMidBoardCounter(seconds);
+}
+
+void GameEngineTimeBased::ClearMidBoardCounter() {
+    if (const Handle<Text> counter = MidBoardCounter()) counter->Owner().SetActive(false);
+}
+
+int GameEngineTimeBased::WholeSeconds() const {
+    return static_cast<int>(std::lrint(timeCounter_));
+}
+
+Routine GameEngineTimeBased::WaitExecute(float waitTime, std::function<void()> method) {
+    co_await Seconds(waitTime);
+    method();
+}
+
+}  // namespace tumbra

@@ -1,0 +1,239 @@
+#include "core/levels/LevelManager.h"
+
+#include <algorithm>
+
+#include "core/files/IOManager.h"
+#include "core/levels/LevelDiff.h"
+#include "core/levels/LevelTable.h"
+#include "core/score/ScoreManager.h"
+#include "core/state/GameData.h"
+#include "engine/Run.h"
+#include "engine/base/Log.h"
+#include "engine/base/Registry.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "platform/Analytics.h"
+#include "platform/Files.h"
+#include "services/events/QxAdjust.h"
+
+namespace tumbra {
+namespace {
+
+GameData& Data() {
+    return GameData::SingleInstance();
+}
+
+void WriteHeader() {
+    const GameData& data = Data();
+    if (data.CurrentChallengeData && data.CurrentChallengeData->scoreToBeat >= 0) {
+        // TODO(#4): GUIManager::WriteChallengedScoreToGamePlayGUI(data.CurrentChallengeData->scoreToBeat)
+    } else if (data.GameMode == GameModeEnum::Normal) {
+        // TODO(#4): if (data.GameChallengeMode) GUIManager::ArrangeChallengeTarget()
+        // TODO(#4):
+        // GUIManager::WriteHighScoreToGamePlayGUI(ScoreManager::SingleInstance().GetHighScoreOfTheme())
+    } else if (data.GameMode == GameModeEnum::TimeBased) {
+        // TODO(#4): GUIManager::WriteTimeRemaningToGUI(Constants::GamePlayTimeForTimeMode)
+    }
+}
+
+/// What a scene's start and a reset both begin afresh.
+void ClearBoardState(GameData& data) {
+    data.boardMatrix = {};
+    data.CurrentLevelBrickFeatureList.clear();
+    data.DangerZoneList.clear();
+    data.DangerZoneAnimationList.clear();
+    data.BoardAlarmActive = false;
+    data.lastRewardAdWatchedTime_PiggyBank = Time::LocalDate();
+}
+
+void ClearLevel(GameData& data) {
+    data.CurrentLevelItem = {};
+    data.CurrentLevelBrickSet.clear();
+    data.CurrentLevelTargetItemList.clear();
+    data.TargetMoves = 0;
+}
+
+void ClearProgress(GameData& data) {
+    data.CurrentScore = 0;
+    data.CurrentBonusMultiplier = 0;
+    data.brickIdCounter = 0;
+    data.CurrentGameExtraTimeGiven = false;
+    data.CurrentGameExtraRevivalPresented = false;
+    data.RevivalsUsedInThisGame = 0;
+    data.ShamanPowerActive = false;
+    data.ShamanCurrentSkillProgress = 0;
+    data.NumberOfCurrentSuggestion = 0;
+    data.UsedBoosterCountInSession = 0;
+    data.currentPresentObject.reset();
+}
+
+const LevelItem* FindStartingLevel(const GameData& data) {
+    if (data.TutorialMode) return FindTutorialLevel(data.LevelItems);
+    return FindLevel(data.LevelItems,
+                     data.CurrentLevel > 0 ? data.CurrentLevel : data.CurrentUserPref.LevelToLoad);
+}
+
+const LevelItem* FindNextLevel(const GameData& data) {
+    return FindLevel(data.LevelItems, data.CurrentLevelItem.LevelNo + 1);
+}
+
+void CreateStartRows(const std::vector<BrickLine>& lines) {
+    // TODO(#4): GameEngine::CreateRow(Split(line.IndexValues, ','), row), the last line being row 0
+    static_cast<void>(lines);
+}
+
+void ReportLevelUp(int levelNo) {
+    Service<platform::Analytics>().CustomEvent("Level Up", {{"LevelNo", levelNo}});
+    QxAdjust::inst().LogAchievedLevelEvent(QxAdjust::LevelType::IN_GAME_LEVEL, levelNo);
+}
+
+bool HoldsPresent(const BrickFeatures& features) {
+    return std::ranges::any_of(
+        features, [](const auto& entry) { return entry.second.BrickType == BrickTypeEnum::Present; });
+}
+
+void EnsureProfileFile() {
+    if (Service<platform::Files>().Exists(Constants::FileNames::UserPrefFile)) return;
+    IOManager::SingleInstance().SaveUserPref({.LevelToLoad = 1}, false);
+}
+
+}  // namespace
+
+LevelManager& LevelManager::SingleInstance() {
+    return Single<LevelManager>();
+}
+
+void LevelManager::LoadScene() {
+    ClearBoardState(Data());
+    WriteHeader();
+    // TODO(#4): GUIManager::WriteBoostersGemsToGUI()
+}
+
+void LevelManager::ResetScene() {
+    Log::Info("Reset Scene Called");
+    GameData& data = Data();
+    ClearLevel(data);
+    ClearProgress(data);
+    ClearBoardState(data);
+    data.CurrentGameId = IdRandom().Guid();
+
+    // TODO(#4): GameLogic::levelOver and isRevival to unset
+    // TODO(#4): AnimTimingManager::resetAnimList(), which also empties the animation queue
+    for (const Handle<Object>& brick : FindTagged("Brick")) {
+        if (brick) brick->DestroyNow();
+    }
+}
+
+LevelItem LevelManager::GetLevelItemToLoad() {
+    Levels table = IOManager::SingleInstance().GetLevels().value_or(Levels{});
+    CheckLevelTable(table);
+    Data().LevelItems = std::move(table);
+    UpdatePreviousLevelUpScore();
+    return HandOut(FindStartingLevel(Data()));
+}
+
+void LevelManager::UpdatePreviousLevelUpScore() {
+    const GameData& data = Data();
+    const LevelItem& current = data.CurrentLevelItem;
+    if (data.TutorialMode) {
+        // A replayed tutorial still sees the level number of the game before it.
+        previousLevelUpScore_ = 0;
+    } else if (current.TargetLevelUpScore != 0) {
+        previousLevelUpScore_ = current.TargetLevelUpScore;
+    } else if (current.LevelNo == 0 && data.CurrentLevel > 1) {
+        const LevelItem* below = FindLevel(data.LevelItems, data.CurrentLevel - 1);
+        previousLevelUpScore_ = below ? below->TargetLevelUpScore : 0;
+    } else if (data.CurrentLevel == 1) {
+        previousLevelUpScore_ = 0;
+    }
+}
+
+LevelItem LevelManager::HandOut(const LevelItem* level) const {
+    const std::vector<LevelItem>& levels = Data().LevelItems.LevelListItem;
+    LevelItem copy = level ? *level : levels.at(levels.size() - 1);
+    copy.PreviousLevelUpScore = previousLevelUpScore_;
+    return copy;
+}
+
+void LevelManager::LoadLevelData(const LevelItem& levelItem) {
+    GameData& data = Data();
+    data.CurrentLevelItem = levelItem;
+    data.CurrentLevel = levelItem.LevelNo;
+    if (!levelItem.ColorList.empty()) {
+        data.CurrentLevelColorProbabilityTable = MakeColorTable(levelItem.ColorList);
+    } else if (data.CurrentLevelColorProbabilityTable.empty()) {
+        data.CurrentLevelColorProbabilityTable = DefaultColorTable();
+    }
+    if (!levelItem.BrickList.empty()) data.CurrentLevelBrickSet = MakeBrickSet(levelItem.BrickList);
+    CreateStartRows(levelItem.BrickSetup);
+}
+
+void LevelManager::CheckLevelUp() {
+    const GameData& data = Data();
+    const LevelItem& current = data.CurrentLevelItem;
+    if (data.CurrentScore < current.TargetLevelUpScore) return;
+
+    if (current.TargetLevelUpScore != 0) previousLevelUpScore_ = current.TargetLevelUpScore;
+    Log::Info("LEVEL UP!! : {}", current.LevelNo + 1);
+    if (const LevelItem* next = FindNextLevel(data)) ReportLevelUp(next->LevelNo);
+    LoadNextLevel();
+}
+
+void LevelManager::LoadNextLevel() {
+    LoadLevelData(HandOut(FindNextLevel(Data())));
+    // TODO(#4): GUIManager::WriteLevelUpToGUI()
+}
+
+void LevelManager::LoadSavedGame() {
+    GameData& data = Data();
+    const GameInProgress& saved = data.SavedGameInProgress.value();
+    data.boardMatrix = saved.boardMatrix;
+    data.CurrentLevelBrickFeatureList = DeSerializeBrickFeature(saved.CurrentLevelBrickFeatureList);
+    data.brickIdCounter = saved.BrickIdCounter;
+    data.CurrentLevel = saved.CurrentLevelNo;
+    data.CurrentScore = saved.CurrentScore;
+    data.RevivalsUsedInThisGame = saved.RevivalsUsedInThisGame;
+    data.ShamanCurrentSkillProgress = saved.ShamanSkillCurrentProgress;
+    data.NumberOfCurrentSuggestion = saved.NumberOfCurrentSuggestion;
+    data.currentPresentObject =
+        HoldsPresent(data.CurrentLevelBrickFeatureList) ? saved.presentObject : std::nullopt;
+    data.CurrentGameId = IdRandom().Guid();
+    LoadNextVirtualRowData();
+}
+
+void LevelManager::LoadNextVirtualRowData() {
+    GameData& data = Data();
+    data.SavedNextRowQueue = data.SavedGameInProgress.value().NextVirtualRowQueue;
+    LevelDiff::Instance().SetBlockGroupQueue(data.SavedNextRowQueue);
+    Log::Info("Loaded Next Virtual Row");
+}
+
+void LevelManager::TestLevelDataIntegrity() {
+    EnsureProfileFile();
+    Data().LevelItems = IOManager::SingleInstance().GetLevels().value();
+    std::string report;
+    for (const LevelItem& level : Data().LevelItems.LevelListItem) {
+        report += fmt::format("Level: {} Prob Sum:{}\n", level.LevelNo, MakeBrickSet(level.BrickList).size());
+    }
+    Log::Info("{}", report);
+}
+
+ChLevelItem LevelManager::GetChLevelItemToLoad(int chLevelNo) {
+    EnsureProfileFile();
+    Data().ChLevelItems = IOManager::SingleInstance().GetChLevels().value();
+    const std::vector<ChLevelItem>& levels = Data().ChLevelItems.LevelListItem;
+    const auto found = std::ranges::find(levels, chLevelNo, &ChLevelItem::LevelNo);
+    return found != levels.end() ? *found : levels.at(levels.size() - 1);
+}
+
+void LevelManager::LoadLevelTargetData(const LevelItem& levelItem) {
+    GameData& data = Data();
+    data.CurrentLevelTargetItemList.clear();
+    for (const TargetItem& target : levelItem.TargetList) {
+        data.CurrentLevelTargetItemList[target.ColorId] = target;
+    }
+    data.TargetMoves = levelItem.TargetMoveCount;
+}
+
+}  // namespace tumbra

@@ -1,0 +1,116 @@
+#include "core/score/ScoreManager.h"
+
+#include <array>
+
+#include "core/state/GameData.h"
+#include "core/wallet/FinancialHelper.h"
+#include "engine/Run.h"
+#include "engine/base/Registry.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "services/events/QxAdjust.h"
+
+namespace tumbra {
+namespace {
+
+/// One of these, drawn evenly, is what a bonus brick pays.
+constexpr std::array kBonusGems{1, 1, 1, 1, 1, 2, 2, 3, 3};
+constexpr int kFirstCombo = 2;
+
+/// A points text begins at its position, so it moves left by half its length, up to three digits.
+float PointsTextOffset(int points) {
+    if (points < 10) return -0.15f;
+    return points < 100 ? -0.30f : -0.45f;
+}
+
+void RemoveMultiplierTexts() {
+    for (const Handle<Object>& text : FindTagged("RisingPointMultiplier")) {
+        tween::StopAll(*text);
+        text->Destroy();
+    }
+}
+
+/// Whether the score beat `best`, which it then replaces.
+bool Beat(int& best, int score) {
+    if (score <= best) return false;
+    best = score;
+    return true;
+}
+
+void SendToLeaderboard([[maybe_unused]] int score) {
+    // TODO(#10): SocialFBManager::SendScore(score), ignoring any exception
+}
+
+}  // namespace
+
+ScoreManager& ScoreManager::SingleInstance() {
+    return Single<ScoreManager>();
+}
+
+void ScoreManager::SetScore(float xPosition, float yPosition, int width, int multiplier, Color color) {
+    GameData& data = GameData::SingleInstance();
+    const int points = width * multiplier * data.ScoreConstantOneUnit;
+    data.CurrentScore += points;
+    const float center = xPosition + static_cast<float>(width - 1) / 2;
+    PopBrickScore(center + PointsTextOffset(points), yPosition, std::to_string(points), color);
+}
+
+void ScoreManager::PopBrickScore(float, float, const std::string&, Color) {
+    // TODO(#4): a Main::RisingPointText at (x, y, -3), its colour 1.5 times as bright; Setup(text, 1, 0.5)
+}
+
+void ScoreManager::PopBonusMultiplierAnimation(int multiplier) {
+    if (multiplier > kFirstCombo) RemoveMultiplierTexts();
+    // TODO(#5): GUIManager::PopExtraTimeIcon(multiplier) in the time mode, else
+    // PopComboIconForEndless(multiplier)
+    // TODO(#5): GUIEventListener::ScriptObjectGameCenter->SendMessage("PopRisingPointMultiplier", multiplier)
+}
+
+void ScoreManager::SetEarnedGem([[maybe_unused]] int bonusBrickId) {
+    const int gems = BoardRandom().Pick(kBonusGems);
+    FinancialHelper::SingleInstance().AddPlayerGems_NoPurchase(gems, GemEarnedSources::BonusBlock);
+    // TODO(#5): GUIManager::PopGemAnimationFromBlock(gems, bonusBrickId), then PopGemHolderAnimation(gems)
+}
+
+void ScoreManager::SetEarnedPresentBlock([[maybe_unused]] int presentBlockId) {
+    // TODO(#9): GUIManager::PopPresentGemAnimationFromBlockToPopup(GameData::currentPresentObject,
+    // presentBlockId) if PresentUtility::DecideForPresentBlockPopup(), else PopPresentGemAnimationFromBlock
+    // with the same
+    QxAdjust::inst().LogVideoBlock(QxAdjust::VideoBlockAction::MATCH_BLOCK);
+}
+
+void ScoreManager::SetEarnedPresentBlockFrom_PanelOrPopup(const PresentObject&, const std::string&) {
+    // TODO(#5): GUIManager::PopPresentGemAnimationFromPresentPanel(presentObject, from)
+    QxAdjust::inst().LogVideoBlock(QxAdjust::VideoBlockAction::COLLECT);
+}
+
+void ScoreManager::SaveScoreOnLevelEnd() {
+    const int score = GameData::SingleInstance().CurrentScore;
+    const GameModeEnum mode = GameData::SingleInstance().GameMode;
+    UserPref& profile = CurrentProfile();
+    if (profile.IsWinter()) {
+        if (mode == GameModeEnum::Normal && Beat(profile.UserHighScore_Winter, score)) SaveProfile();
+        return;
+    }
+
+    if (mode == GameModeEnum::Normal && Beat(profile.UserHighScore, score)) {
+        profile.UserHighScoreLastBeaten = Time::LocalDate();
+        profile.UserHighScoreSentToServer = false;
+        SaveProfile();
+    } else if (mode == GameModeEnum::TimeBased && Beat(profile.UserTimedHighScore, score)) {
+        SaveProfile();
+    }
+    SendToLeaderboard(profile.UserHighScore);
+}
+
+int ScoreManager::GetHighScoreOfTheme() const {
+    const UserPref& profile = CurrentProfile();
+    return profile.IsWinter() ? profile.UserHighScore_Winter : profile.UserHighScore;
+}
+
+Routine ScoreManager::Wait(float delaySeconds) {
+    co_await Seconds(delaySeconds);
+}
+
+}  // namespace tumbra
