@@ -20,10 +20,8 @@ void Require(bool isRightKind, const Json& json) {
 }
 
 std::string DateText(DateTime date) {
-    const CivilTime civil = ToCivil(date);
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", civil.year, civil.month, civil.day,
-                                   civil.hour, civil.minute, civil.second);
-    const auto fraction = (date - ToDateTime(civil)).count();
+    std::string text = ToText(date);
+    const auto fraction = (date - std::chrono::floor<std::chrono::seconds>(date)).count();
     if (fraction != 0) text += fmt::format(".{:0{}}", fraction, kFractionDigits);
     return text;
 }
@@ -38,7 +36,7 @@ std::optional<DateTime> ParseDate(const std::string& text) {
     const DateTime date =
         ToDateTime(civil) + TimeSpan(std::stoi(fmt::format("{:0<{}}", fraction, kFractionDigits)));
     // A day that the calendar lacks comes back as another.
-    if (DateText(date).substr(0, 10) != text.substr(0, 10)) return std::nullopt;
+    if (ToCivil(date).day != civil.day || ToCivil(date).month != civil.month) return std::nullopt;
     return date;
 }
 

@@ -10,9 +10,12 @@ namespace tumbra::platform {
 
 namespace fs = std::filesystem;
 
-TemporaryFolder::TemporaryFolder() {
-    constexpr const char* kMemoryFolder = "/dev/shm";
-    const fs::path parent = ::access(kMemoryFolder, W_OK) == 0 ? kMemoryFolder : fs::temp_directory_path();
+constexpr const char* kMemoryFolder = "/dev/shm";
+
+TemporaryFolder::TemporaryFolder()
+    : TemporaryFolder(::access(kMemoryFolder, W_OK) == 0 ? kMemoryFolder : fs::temp_directory_path()) {}
+
+TemporaryFolder::TemporaryFolder(const fs::path& parent) {
     std::string name = parent / "tumbra-XXXXXX";
     if (!::mkdtemp(name.data()))
         throw std::system_error(errno, std::generic_category(), "cannot create " + name);

@@ -4,10 +4,12 @@
 
 namespace tumbra::platform {
 
-/// A new, empty folder that is deleted with this object. It lies in memory where the system offers that.
+/// A new, empty folder that is deleted with this object.
 class TemporaryFolder {
 public:
+    /// In memory, where the system offers that.
     TemporaryFolder();
+    explicit TemporaryFolder(const std::filesystem::path& parent);
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
