@@ -7,6 +7,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
 #include "platform/Analytics.h"
+#include "services/events/GameLog.h"
+#include "services/events/QxAdjust.h"
 
 namespace tumbra {
 namespace {
@@ -67,7 +69,7 @@ void BoosterManager::UseBooster(BoosterName boosterName) {
     ++(CurrentProfile().*record.counter);
     SaveProfile();
     SendLevelEvent(record.event);
-    // TODO(#3): GameLog::SingleInstance().LogUseBooster(boosterName)
+    GameLog::SingleInstance().LogUseBooster(boosterName);
 }
 
 void BoosterManager::BuyBooster(BoosterName boosterName, int amount, int gemToSpend) {
@@ -82,9 +84,8 @@ void BoosterManager::BuyBooster(BoosterName boosterName, int amount, int gemToSp
                                                    item, item);
     });
     SendLevelEvent(fmt::format("BoosterBuy{}", item));
-    // TODO(#3): QxAdjust::inst().LogGemsSub(GemSinkSources::Booster, static_cast<int>(boosterName),
-    // gemToSpend)
-    // TODO(#3): QxAdjust::inst().GetBooster(boosterName, amount)
+    QxAdjust::inst().LogGemsSub(GemSinkSources::Booster, static_cast<int>(boosterName), gemToSpend);
+    QxAdjust::inst().GetBooster(boosterName, amount);
 }
 
 void BoosterManager::UnlockBooster(BoosterName boosterName) {

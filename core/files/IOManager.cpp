@@ -11,6 +11,8 @@
 #include "engine/data/StoredSettings.h"
 #include "platform/Analytics.h"
 #include "platform/Files.h"
+#include "services/events/QxAdjust.h"
+#include "services/sync/SyncManager.h"
 
 namespace tumbra {
 namespace {
@@ -54,11 +56,9 @@ void SendErrorEvent(const std::string& text) {
             [&] { Service<platform::Metrics>().ErrorEvent(platform::Metrics::Severity::Error, text); });
 }
 
-/// May fail without harm: the first profile is saved before there are boosters to report.
+/// The report must never cost the save.
 bool TryUpdateUserData() {
-    return !ErrorOf([] {
-        // TODO(#3): QxAdjust::inst().UpdateUserData()
-    });
+    return !ErrorOf([] { QxAdjust::inst().UpdateUserData(); });
 }
 
 /// Nothing when the backup cannot be read either.
@@ -131,9 +131,9 @@ std::optional<UserPref> IOManager::GetUserPref() {
     return profile ? *profile : StartAfresh(*error);
 }
 
-void IOManager::SaveUserPref(const UserPref& userPref, [[maybe_unused]] bool important) {
+void IOManager::SaveUserPref(const UserPref& userPref, bool important) {
     ++GameData::SingleInstance().saveCount;
-    // TODO(#3): SyncManager::OnDataSave(important)
+    SyncManager::instance().OnDataSave(important);
     const auto error = ErrorOf([&] {
         CopyIfPresent(UserPrefFile, UserPrefBackupFile);
         DataFolder().Write(UserPrefFile, EncodeRecord(userPref));
@@ -158,8 +158,8 @@ std::optional<GameBoosters> IOManager::GetGameBooster() {
     return boosters;
 }
 
-void IOManager::SaveGameBooster(const GameBoosters& gameBooster, [[maybe_unused]] bool important) {
-    // TODO(#3): SyncManager::OnDataSave(important)
+void IOManager::SaveGameBooster(const GameBoosters& gameBooster, bool important) {
+    SyncManager::instance().OnDataSave(important);
     if (const auto error = ErrorOf([&] { DataFolder().Write(BoosterFile, EncodeRecord(gameBooster)); })) {
         Log::Error("Error in SaveGameBooster ex: {}", *error);
     }

@@ -4,6 +4,7 @@
 #include "core/files/IOManager.h"
 #include "engine/Run.h"
 #include "engine/base/Registry.h"
+#include "services/sync/SyncManager.h"
 
 namespace tumbra {
 namespace {
@@ -34,7 +35,7 @@ void GameData::OnFirstUse() {
     }
 
     fixUnlocks();
-    // TODO(#3): SyncManager::OnDataInit()
+    SyncManager::instance().OnDataInit();
 }
 
 BrickFeature* GameData::FindFeature(int brickId) {

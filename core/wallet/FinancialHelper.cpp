@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
 #include "platform/Analytics.h"
+#include "services/events/QxAdjust.h"
 
 namespace tumbra {
 namespace {
@@ -34,7 +35,7 @@ void FinancialHelper::AddPlayerGems_NoPurchase(int amount, GemEarnedSources sour
         Service<platform::Metrics>().ResourceEvent(platform::Metrics::Flow::Source, kGemCurrency, amount,
                                                    NameOf(source), ItemIdOf(source));
     });
-    // TODO(#3): QxAdjust::inst().LogGemsAdd(source, amount)
+    QxAdjust::inst().LogGemsAdd(source, amount);
 }
 
 }  // namespace tumbra

@@ -181,8 +181,9 @@ void GameLog::LogRevival(const RevivalObject& price) {
 }
 
 void GameLog::LogRankUp(int rank) {
-    if (rank > 0 && !Constants::XpRankMapping(rank)) return;
-    if (rank >= kFirstAttributedRank && rank <= kLastAttributedRank) Attribute(fmt::format("af_Rank{:02}", rank));
+    if (rank > Constants::kHighestRank) return;
+    if (rank >= kFirstAttributedRank && rank <= kLastAttributedRank)
+        Attribute(fmt::format("af_Rank{:02}", rank));
     Send("Rank_" + to_string(rank), {{"GamesPlayed", GamesPlayed()}});
     QxAdjust::inst().LogAchievedLevelEvent(QxAdjust::LevelType::RANK, rank);
 }
@@ -206,7 +207,8 @@ void GameLog::LogUnlockWinter() {
 
 void GameLog::LogDailyReward(int dayOfReward, const std::string& rewardType) {
     const bool reported = dayOfReward <= 30 || (dayOfReward >= 61 && dayOfReward <= 79);
-    if (reported) Send("DailyRew_" + to_string(dayOfReward), {{"GamesPlayed", GamesPlayed()}, {"type", rewardType}});
+    if (reported)
+        Send("DailyRew_" + to_string(dayOfReward), {{"GamesPlayed", GamesPlayed()}, {"type", rewardType}});
 }
 
 void GameLog::LogDailyRewardChest_Clicked(int dayOfReward) {

@@ -7,7 +7,9 @@
 
 namespace tumbra {
 
-/// Reports the player's loyalty milestones, each once.
+/// Reports the player's loyalty milestones, each once. It stands on the home screen, where the services have
+/// had time to start.
+// TODO(#5): <Object name="Milestones"><Kov_LogEventController/></Object> in the home scene
 class Kov_LogEventController : public Component {
 public:
     /// Goes to the social network and the milestone analytics, as far as they are ready; never retried.
