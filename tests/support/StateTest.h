@@ -5,11 +5,10 @@
 
 #include <fmt/core.h>
 
-#include "app/Services.h"
 #include "core/files/IOManager.h"
 #include "core/state/GameData.h"
 #include "platform/Analytics.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/SandboxTest.h"
 
 namespace tumbra {
 
@@ -33,14 +32,13 @@ struct AnalyticsSpy final : platform::Analytics, platform::Metrics {
 };
 
 /// The game's state and services without any scene. Nothing is read until the test asks for it.
-class StateTest : public EngineTest {
+class StateTest : public SandboxTest {
 protected:
     StateTest() { Relaunch(); }
     ~StateTest() override { engine.reset(); }
 
     void Relaunch() {
-        EngineTest::Relaunch();
-        ProvideServices(engine->Instances());
+        SandboxTest::Relaunch();
         engine->Instances().Lend<platform::Analytics>(analytics);
         engine->Instances().Lend<platform::Metrics>(analytics);
     }
