@@ -35,8 +35,8 @@ TEST_F(RendererTest, APngComesBackAsItWentAndOtherBytesAreRefused) {
 
 TEST_F(RendererTest, DrawsTintedWithinTheClip) {
     host.SetScreenSize(8, 8);
-    const std::unique_ptr<Texture> texture = host.renderer.CreateTexture(1, 1);
-    texture->Update(0, 0, {1, 1, {{255, 255, 255, 255}}});
+    const std::unique_ptr<Texture> texture = host.renderer.CreateTexture(8, 8);
+    texture->Update(0, 0, {8, 8, std::vector(64, Rgba{255, 255, 255, 255})});
     constexpr Rgba kGreen{0, 255, 0, 255};
     const Vertex corners[] = {
         {0, 0, kGreen, 0, 0}, {8, 0, kGreen, 1, 0}, {8, 8, kGreen, 1, 1}, {0, 8, kGreen, 0, 1}};
