@@ -10,7 +10,6 @@ class Text;
 struct UserPref;
 
 /// Lets the player choose between the profile in the cloud and the one on the device. It outlives scenes.
-// TODO(#5): its template "UIPrefabs/CanvasCloudSaveSelectionFull", as UIPrefabs::canvasCloudSave
 class PanelCloudSave : public Component {
 public:
     static void Describe(Describer& type);

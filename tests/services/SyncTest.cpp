@@ -1,6 +1,8 @@
 #include "core/state/GameData.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
 #include "services/sync/NetEnc.h"
+#include "services/sync/PanelCloudSave.h"
 #include "services/sync/SyncManager.h"
 #include "services/sync/SyncRunner.h"
 #include "tests/support/SandboxTest.h"
@@ -78,6 +80,25 @@ TEST_F(SyncTest, CloudDataReplaceThePlayerAndLeadHome) {
     EXPECT_EQ(game.CurrentSceneCommand.value().Command, SceneCommandEnum::LoadHomeScene);
     EXPECT_EQ(Scene::ActiveName(), "LevelLoader");
     EXPECT_THAT(snapshots, IsEmpty());
+}
+
+TEST_F(SyncTest, TheChoiceDialogReportsTheConfirmedSide) {
+    Launch();
+    CurrentProfile().Gems = 12;
+    const Handle<PanelCloudSave> panel =
+        Instantiate(Template::Load("UIPrefabs/CanvasCloudSaveSelectionFull")).Get<PanelCloudSave>();
+    std::vector<bool> answers;
+    panel->init({.Gems = 900}, [&](bool useCloud) { answers.push_back(useCloud); });
+    panel->btnUseLocal();
+    EXPECT_EQ(panel->txtConfirmGems->text, "12");
+    panel->btnCancel();
+    EXPECT_FALSE(panel->dialogStep2->IsActive());
+    panel->btnUseCloud();
+    EXPECT_EQ(panel->txtConfirmGems->text, "900");
+    panel->btnConfirm();
+    Step();
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_FALSE(panel);
 }
 
 std::string FromHex(std::string_view hex) {
