@@ -1,9 +1,11 @@
 #include "core/SingletonManager.h"
 
 #include "core/levels/GameEngineTimeBased.h"
+#include "core/play/Main.h"
 #include "core/sound/SoundTrigger.h"
 #include "engine/base/Registry.h"
 #include "engine/scene/Scene.h"
+#include "progression/skins/SkinManager.h"
 #include "ui/dialogs/BackButtonAction.h"
 
 namespace tumbra {
@@ -23,7 +25,9 @@ SingletonManager& SingletonManager::Instance() {
 
 // TODO(#5): Handle<CanvasManager> SingletonManager::CanvasManager() { return Cached(canvasManager_); }
 
-// TODO(#4): Handle<Main> SingletonManager::Main() { return Cached(main_); }
+Handle<Main> SingletonManager::Main() {
+    return Cached(main_);
+}
 
 // TODO(#7): Handle<BoosterEvent> SingletonManager::BoosterEvent() { return Cached(boosterEvent_); }
 
@@ -60,7 +64,9 @@ SoundTrigger& SingletonManager::SoundTrigger() {
     return tumbra::SoundTrigger::Instance();
 }
 
-// TODO(#4): SkinManager& SingletonManager::SkinManager() { return Single<tumbra::SkinManager>(); }
+SkinManager& SingletonManager::SkinManager() {
+    return Single<tumbra::SkinManager>();
+}
 
 // TODO(#10): SingletonManager::SocialFBManager() returns tumbra::SocialFBManager::Instance()
 

@@ -22,7 +22,7 @@ public:
 class Metrics {
 public:
     enum class Flow { Source, Sink };
-    enum class Severity { Debug, Error };
+    enum class Severity { Debug, Error, Critical };
 
     struct Business {
         std::string currency;

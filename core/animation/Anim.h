@@ -31,6 +31,12 @@ struct TweenArguments {
 /// start until shortly after its end, by the messages "StartAnim" and "StopAnim" with `animType`.
 class Anim : public IAnim {
 public:
+    /// These two make one and put it in `AnimManager`'s queue.
+    static void QueueTween(Handle<Object> target, AnimType entry, TweenCommand command,
+                           TweenArguments arguments);
+    static void QueueEffect(Handle<Object> target, EffectTypeEnum effect, float width,
+                            Vec3 position = Vec3(0));
+
     /// Does nothing when `Go` is gone.
     void ExecuteAnimation() override;
 

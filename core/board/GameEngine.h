@@ -58,7 +58,6 @@ private:
     void GatherBricksToBeRemoved(int row, int factor);
     void TakeFromFullRow(const PlacedBrick& brick, const BrickFeature& feature, int factor);
     void StrikeGatheredChains(int factor);
-    void DestroyBlownBricks();
     void PayRewardOnce(int brickId, const BrickFeature& feature);
     void ThawOnce(int brickId);
     static void removeABrick(int brickId, const BlownNeighbor* blownNeighbor);

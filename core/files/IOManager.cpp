@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/board/GameLogic.h"
 #include "core/files/RecordFile.h"
 #include "core/levels/LevelDiff.h"
 #include "core/state/GameData.h"
@@ -167,7 +168,7 @@ void IOManager::SaveGameBooster(const GameBoosters& gameBooster, bool important)
 }
 
 bool IOManager::SaveGameProgress() {
-    // TODO(#4): if (GameLogic::levelOver has a value) return false
+    if (GameLogic::SingleInstance().levelOver.has_value()) return false;
     GameData& data = GameData::SingleInstance();
     const GameInProgress game = Snapshot(data);
     data.brickIdCounter_LastSave = game.BrickIdCounter;

@@ -64,6 +64,12 @@ public:
     std::vector<Picture> InGameBackgroundMidFlowers;
     std::vector<Picture> InGameBackgroundRightFlowers;
 
+    // The tutorial.
+    Template AnimTutorial;
+    Handle<Object> CanvasTutorial;
+    Handle<Object> CanvasTutorialSecondStep;
+    Handle<Object> btnTutorialModalContinue;
+
 private:
     void OnStart() override;
     void OnUpdate() override;
@@ -72,7 +78,6 @@ private:
 
     void SetUpBoard(bool resumingSavedGame);
     void StepSettledBoard();
-    bool HandOverEnd(bool clockRanOut);
     void CheckOnceASecond();
     void DoIdleWork();
     void checkFrozenBlock();

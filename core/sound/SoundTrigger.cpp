@@ -4,6 +4,7 @@
 #include "engine/base/Registry.h"
 #include "engine/scene/Describer.h"
 #include "engine/sound/Mixer.h"
+#include "progression/skins/SkinManager.h"
 
 namespace tumbra {
 namespace {
@@ -48,8 +49,7 @@ void SoundTrigger::LoadAndPlay(std::string_view name) {
 }
 
 void SoundTrigger::LoadAndPlaySkin(SkinSFX_Type type) {
-    // TODO(#4): LoadAndPlay(SingletonManager::Instance().SkinManager().GetCurrentSkin().GetSFX(type))
-    LoadAndPlay(type == SkinSFX_Type::ROW_DESTROY ? "ClassicRowDestroy" : "ClassicMonsterEat");
+    LoadAndPlay(CurrentSkin().GetSFX(type));
 }
 
 Routine SoundTrigger::PlayDelayed(float waitTime, std::string clipName) {

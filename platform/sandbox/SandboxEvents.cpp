@@ -1,5 +1,7 @@
 #include "platform/sandbox/SandboxEvents.h"
 
+#include <array>
+
 #include "platform/sandbox/Sandbox.h"
 
 namespace tumbra::platform {
@@ -12,7 +14,8 @@ void SandboxAnalytics::CustomEvent(std::string_view name, const EventParams& par
 
 void SandboxAnalytics::Transaction(const std::string& productId, double price, const std::string& currency,
                                    const std::string& receipt) {
-    sandbox_.Record("analytics", "transaction",
+    sandbox_.Record(
+        "analytics", "transaction",
         {{"product", productId}, {"price", price}, {"currency", currency}, {"hasReceipt", !receipt.empty()}});
 }
 
@@ -20,22 +23,31 @@ void SandboxMetrics::Start() {
     sandbox_.Record("metrics", "start");
 }
 
-void SandboxMetrics::ResourceEvent(Flow flow, std::string_view currency, int amount, std::string_view itemType,
-                                   std::string_view itemId) {
+void SandboxMetrics::ResourceEvent(Flow flow, std::string_view currency, int amount,
+                                   std::string_view itemType, std::string_view itemId) {
     sandbox_.Record("metrics", "resource",
-                    {{"flow", flow == Flow::Source ? "source" : "sink"}, {"currency", std::string(currency)},
-                     {"amount", amount}, {"itemType", std::string(itemType)}, {"itemId", std::string(itemId)}});
+                    {{"flow", flow == Flow::Source ? "source" : "sink"},
+                     {"currency", std::string(currency)},
+                     {"amount", amount},
+                     {"itemType", std::string(itemType)},
+                     {"itemId", std::string(itemId)}});
 }
 
 void SandboxMetrics::BusinessEvent(const Business& purchase) {
     sandbox_.Record("metrics", "business",
-                    {{"currency", purchase.currency}, {"amount", purchase.cents}, {"itemType", purchase.itemType},
-                     {"itemId", purchase.itemId}, {"cartType", purchase.cartType}, {"signed", !purchase.signature.empty()}});
+                    {{"currency", purchase.currency},
+                     {"amount", purchase.cents},
+                     {"itemType", purchase.itemType},
+                     {"itemId", purchase.itemId},
+                     {"cartType", purchase.cartType},
+                     {"signed", !purchase.signature.empty()}});
 }
 
 void SandboxMetrics::ErrorEvent(Severity severity, std::string_view text) {
-    sandbox_.Record("metrics", "error",
-                    {{"severity", severity == Severity::Debug ? "debug" : "error"}, {"text", std::string(text)}});
+    constexpr std::array kNames{"debug", "error", "critical"};
+    sandbox_.Record(
+        "metrics", "error",
+        {{"severity", kNames.at(static_cast<std::size_t>(severity))}, {"text", std::string(text)}});
 }
 
 void SandboxMilestones::CheckDependencies(std::function<void(std::string_view)> answer) {
