@@ -1,3 +1,4 @@
+#include "core/board/GameLogic.h"
 #include "core/files/RecordFile.h"
 #include "core/files/RecordMembers.h"
 #include "engine/data/StoredSettings.h"
@@ -172,6 +173,14 @@ TEST_F(GameFiles, TheRunningGameIsSavedUntilItIsReset) {
     EXPECT_TRUE(host.files.Exists(GameInProgressFile));
     Io().ResetGameInProgress();
     EXPECT_FALSE(host.files.Exists(GameInProgressFile));
+}
+
+TEST_F(GameFiles, AGameThatHasEndedIsNotSaved) {
+    Data().CurrentScore = 100;
+    GameLogic::SingleInstance().levelOver = false;  // The board is full.
+    EXPECT_FALSE(Io().SaveGameProgress());
+    EXPECT_FALSE(host.files.Exists(GameInProgressFile));
+    EXPECT_FALSE(StoredSettings::HasKey(TempHighScore_Classic));
 }
 
 TEST_F(GameFiles, OnlyAScoreAboveTheThemesBestIsParked) {
