@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/board/GameLogic.h"
 #include "core/state/GameData.h"
 #include "engine/Run.h"
 #include "engine/base/Log.h"
@@ -49,8 +50,7 @@ void GameEngineTimeBased::StartTimer() {
 }
 
 void GameEngineTimeBased::OnUpdate() {
-    // TODO(#4): also return while GameLogic::levelOver is set
-    if (!timerEnabled_ || timerPaused_) return;
+    if (!timerEnabled_ || timerPaused_ || GameLogic::SingleInstance().levelOver.has_value()) return;
 
     timeCounter_ -= Time::Delta();
     if (timeCounter_ <= static_cast<float>(previousTimerStep_)) {
@@ -59,7 +59,7 @@ void GameEngineTimeBased::OnUpdate() {
     }
     if (timeCounter_ < 0) {
         timerPaused_ = true;
-        // TODO(#4): GameLogic::levelOver = true
+        GameLogic::SingleInstance().levelOver = true;
     }
 }
 
@@ -72,7 +72,11 @@ void GameEngineTimeBased::AddTime(float timeToAdd) {
 
 void GameEngineTimeBased::ResumeStoppedGame() {
     timerPaused_ = false;
-    // TODO(#4): if GameLogic::levelOver is true, unset it and GameData::GameOverActive
+    GameData& data = GameData::SingleInstance();
+    if (std::optional<bool>& levelOver = GameLogic::SingleInstance().levelOver; levelOver == true) {
+        levelOver.reset();
+        data.GameOverActive = false;
+    }
     // TODO(#5): if CanvasManager::canvasContinueMoreTime is active: GUIManager::DiscardExtraTimeProposal(),
     // GameData::GameCanRun = true, FingerManager::AllowTap = true
 }

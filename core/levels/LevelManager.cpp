@@ -2,17 +2,20 @@
 
 #include <algorithm>
 
+#include "core/SingletonManager.h"
+#include "core/animation/AnimTimingManager.h"
+#include "core/board/BrickObjects.h"
+#include "core/board/GameLogic.h"
 #include "core/files/IOManager.h"
 #include "core/levels/LevelDiff.h"
 #include "core/levels/LevelTable.h"
+#include "core/play/Main.h"
 #include "core/score/ScoreManager.h"
 #include "core/state/GameData.h"
 #include "engine/Run.h"
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
 #include "engine/base/Strings.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/Scene.h"
 #include "platform/Analytics.h"
 #include "platform/Files.h"
 #include "services/events/QxAdjust.h"
@@ -79,8 +82,11 @@ const LevelItem* FindNextLevel(const GameData& data) {
 }
 
 void CreateStartRows(const std::vector<BrickLine>& lines) {
-    // TODO(#4): GameEngine::CreateRow(Split(line.IndexValues, ','), row), the last line being row 0
-    static_cast<void>(lines);
+    int row = 0;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const std::vector<std::string_view> tokens = Split(line->IndexValues, ',');
+        SingletonManager::Instance().Main()->gameEngine->CreateRow({tokens.begin(), tokens.end()}, row++);
+    }
 }
 
 void ReportLevelUp(int levelNo) {
@@ -118,11 +124,10 @@ void LevelManager::ResetScene() {
     ClearBoardState(data);
     data.CurrentGameId = IdRandom().Guid();
 
-    // TODO(#4): GameLogic::levelOver and isRevival to unset
-    // TODO(#4): AnimTimingManager::resetAnimList(), which also empties the animation queue
-    for (const Handle<Object>& brick : FindTagged("Brick")) {
-        if (brick) brick->DestroyNow();
-    }
+    GameLogic::SingleInstance().levelOver.reset();
+    GameLogic::SingleInstance().isRevival.reset();
+    AnimTimingManager::SingleInstance().resetAnimList();
+    DestroyBrickObjects();
 }
 
 LevelItem LevelManager::GetLevelItemToLoad() {
