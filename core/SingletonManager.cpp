@@ -5,8 +5,11 @@
 #include "core/sound/SoundTrigger.h"
 #include "engine/base/Registry.h"
 #include "engine/scene/Scene.h"
+#include "hud/CanvasManager.h"
+#include "hud/GUIEventListener.h"
 #include "progression/skins/SkinManager.h"
 #include "ui/dialogs/BackButtonAction.h"
+#include "ui/shape/IphoneXFixer.h"
 
 namespace tumbra {
 namespace {
@@ -23,7 +26,9 @@ SingletonManager& SingletonManager::Instance() {
     return Single<SingletonManager>();
 }
 
-// TODO(#5): Handle<CanvasManager> SingletonManager::CanvasManager() { return Cached(canvasManager_); }
+Handle<CanvasManager> SingletonManager::CanvasManager() {
+    return Cached(canvasManager_);
+}
 
 Handle<Main> SingletonManager::Main() {
     return Cached(main_);
@@ -31,8 +36,9 @@ Handle<Main> SingletonManager::Main() {
 
 // TODO(#7): Handle<BoosterEvent> SingletonManager::BoosterEvent() { return Cached(boosterEvent_); }
 
-// TODO(#5): Handle<GUIEventListener> SingletonManager::GuiEventListener()
-// { return Cached(guiEventListener_); }
+Handle<GUIEventListener> SingletonManager::GuiEventListener() {
+    return Cached(guiEventListener_);
+}
 
 // TODO(#5): Handle<SettingsScene> SingletonManager::SettingsScene() { return Cached(settingsScene_); }
 
@@ -51,7 +57,9 @@ Handle<GameEngineTimeBased> SingletonManager::GameEngineTimeBased() {
 // TODO(#5): Handle<HomeBottomMenuHelper> SingletonManager::HomeBottomMenuHelper()
 // { return Cached(homeBottomMenuHelper_); }
 
-// TODO(#5): Handle<IphoneXFixer> SingletonManager::IphoneXFixer() { return Cached(iPhoneXFixer_); }
+Handle<IphoneXFixer> SingletonManager::IphoneXFixer() {
+    return Cached(iPhoneXFixer_);
+}
 
 // TODO(#6): Handle<WatchAdPanel> SingletonManager::WatchAdPanel() { return Cached(watchAdPanel_); }
 

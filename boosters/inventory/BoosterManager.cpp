@@ -6,6 +6,7 @@
 #include "engine/Run.h"
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
+#include "hud/GUIManager.h"
 #include "platform/Analytics.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
@@ -62,7 +63,7 @@ void BoosterManager::FirstLoadBoosterCreate() {
 
 void BoosterManager::UseBooster(BoosterName boosterName) {
     Inventory().Get(boosterName).LastUsed = Time::LocalDate();
-    // TODO(#5): GUIManager::WriteBoostersGemsToGUI()
+    GUIManager::SingleInstance().WriteBoostersGemsToGUI();
     ++GameData::SingleInstance().UsedBoosterCountInSession;
 
     const UseRecord record = UseRecordOf(boosterName);
@@ -76,7 +77,7 @@ void BoosterManager::BuyBooster(BoosterName boosterName, int amount, int gemToSp
     Inventory().Get(boosterName).Count += amount;
     SaveInventory();
     FinancialHelper::SingleInstance().UsePlayerGems(gemToSpend, GemSinkSources::Booster);
-    // TODO(#5): GUIManager::WriteBoostersGemsToGUI()
+    GUIManager::SingleInstance().WriteBoostersGemsToGUI();
 
     const std::string_view item = NameOf(boosterName);
     Guarded("booster resource event", [&] {

@@ -12,7 +12,10 @@
 #include "core/state/GameData.h"
 #include "engine/Run.h"
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Describer.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Slider.h"
 #include "progression/skins/SkinManager.h"
 
 namespace tumbra {
@@ -103,6 +106,18 @@ void Main::Describe(Describer& type) {
     type.Field("templateComboScoreIcon", &Main::templateComboScoreIcon);
     type.Field("templateGemIconBonus", &Main::templateGemIconBonus);
     type.Field("templateLevelUpEffectOnUI", &Main::templateLevelUpEffectOnUI);
+
+    type.Field("sliderLevelUp", &Main::sliderLevelUp);
+    type.Field("txtLevelMultiplier", &Main::txtLevelMultiplier);
+    type.Field("imgBlowingIcon", &Main::imgBlowingIcon);
+    type.Field("imgCleanColorIcon", &Main::imgCleanColorIcon);
+    type.Field("imgSmashBlocksIcon", &Main::imgSmashBlocksIcon);
+    type.Field("txtBlowingBoosterCount", &Main::txtBlowingBoosterCount);
+    type.Field("txtCleanColorsBoosterCount", &Main::txtCleanColorsBoosterCount);
+    type.Field("txtSmashBlocksBoosterCount", &Main::txtSmashBlocksBoosterCount);
+    type.Field("RisingPointTextMultiplier", &Main::RisingPointTextMultiplier);
+    type.Field("RisingPointText", &Main::RisingPointText);
+    type.Field("RisingPointGemEarned", &Main::RisingPointGemEarned);
 
     type.Field("InGameBackgroundList", &Main::InGameBackgroundList);
     type.Field("InGameBackgroundMountains", &Main::InGameBackgroundMountains);

@@ -12,6 +12,10 @@
 
 namespace tumbra {
 
+class Image;
+class Slider;
+class Text;
+
 /// The play loop. It builds the game when its scene starts and then takes at most one board step a frame:
 /// start the queued animations, let bricks fall, clear full rows, raise a row, or rest. It also holds the
 /// scene's references for everyone else, who reach it as `SingletonManager::Main()`.
@@ -56,6 +60,17 @@ public:
     Template templateComboScoreIcon;
     Template templateGemIconBonus;
     Template templateLevelUpEffectOnUI;
+
+    // The HUD.
+    Handle<Slider> sliderLevelUp;
+    /// Its parent is the level badge.
+    Handle<Text> txtLevelMultiplier;
+    Handle<Image> imgBlowingIcon, imgCleanColorIcon, imgSmashBlocksIcon;
+    Handle<Text> txtBlowingBoosterCount, txtCleanColorsBoosterCount, txtSmashBlocksBoosterCount;
+    /// The one combo text, which every combo reuses.
+    Handle<Text> RisingPointTextMultiplier;
+    Template RisingPointText;
+    Template RisingPointGemEarned;
 
     // The layers of the five backdrops.
     std::vector<Picture> InGameBackgroundList;

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
 #include "engine/base/Strings.h"
+#include "hud/GUIEventListener.h"
 #include "platform/Analytics.h"
 #include "platform/AppEvents.h"
 #include "platform/Attribution.h"
@@ -56,10 +57,6 @@ void SendShopEvent(std::string_view name, const std::string& source, EventParams
                                  {"gemSpentLifeTime", CurrentProfile().GemSpent},
                                  {"playedGames", to_string(GamesPlayed())}});
     Send(name, params);
-}
-
-void SubmitScore([[maybe_unused]] std::string_view message, [[maybe_unused]] int score) {
-    // TODO(#5): SendMessage(message, score) to the game-centre object of SingletonManager::GuiEventListener()
 }
 
 /// Nothing when the receipt cannot be read.
@@ -119,7 +116,7 @@ void GameLog::LogGamePlayEnd(bool /*isChallenge*/, int currentScore) {
     profile.Avg_Score = static_cast<int>((currentScore + profile.Avg_Score * games) / (games + 1));
     ++profile.Count_TotalGameEnd;
     SaveProfile();
-    SubmitScore("SubmitSinglePlayerScore", currentScore);
+    SendToHud("SubmitSinglePlayerScore", currentScore);
 
     Attribute("af_GameEnd");
     const int* band = std::ranges::find_if(kScoreBands, [&](int least) { return currentScore >= least; });
@@ -137,7 +134,7 @@ void GameLog::LogTimedGamePlayStart(bool /*isChallenge*/) {
 void GameLog::LogTimedGamePlayEnd(bool /*isChallenge*/, int currentScore) {
     ++CurrentProfile().Count_TotalGameEnd;
     SaveProfile();
-    SubmitScore("SubmitTimedSinglePlayerScore", currentScore);
+    SendToHud("SubmitTimedSinglePlayerScore", currentScore);
     SendGameEnd("GameEndTimed", currentScore);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Describer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "hud/GUIEventListener.h"
 #include "ui/dialogs/DialogInfo.h"
 #include "ui/localization/Localized.h"
 
@@ -42,7 +43,7 @@ void DialogMessageWithImage::init(const std::string& messageType) {
     button.FindInChildren<Text>()->text = Localized(tip.labelKey);
     btnGameMessageImageContinue->ReplaceListeners(*this, [this, messageType] {
         Hide();
-        // TODO(#5): SingletonManager::GuiEventListener()->GameMessageImageContinue_Clicked(messageType)
+        GUIEventListener::Instance()->GameMessageImageContinue_Clicked(messageType);
     });
     HoldGame();
 }

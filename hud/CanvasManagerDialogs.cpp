@@ -1,0 +1,156 @@
+// The dialogs that the game scene and the home screen open.
+
+#include "boosters/inventory/BoosterName.h"
+#include "core/SingletonManager.h"
+#include "core/board/GameLogic.h"
+#include "core/levels/GameEngineTimeBased.h"
+#include "core/state/GameData.h"
+#include "engine/Run.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "hud/CanvasManager.h"
+#include "services/events/GameLog.h"
+#include "services/events/QxAdjust.h"
+#include "ui/dialogs/BackButtonAction.h"
+#include "ui/dialogs/DialogInfo.h"
+#include "ui/dialogs/DialogMessageWithImage.h"
+#include "ui/dialogs/UILoader.h"
+#include "ui/dialogs/UIPrefabs.h"
+
+namespace tumbra {
+namespace {
+
+constexpr int kMaskPrice = 100;
+
+Handle<Object> Push(std::string_view dialog) {
+    return UILoader::Instance().PushDialog(dialog);
+}
+
+/// A shop may be opened while game time stands still, and its animations need that time.
+void PushWithTimeRunning(std::string_view dialog) {
+    if (Time::Scale() == 0) Time::SetScale(1);
+    Push(dialog);
+}
+
+void CloseAndForget(Handle<Object>& dialog) {
+    if (dialog) dialog->Get<Dialog>().HideAndCleanUp();
+    dialog = nullptr;
+}
+
+/// A clock that something else has paused is not the dialog's to resume.
+void HoldClockWhileShown(Dialog& dialog) {
+    dialog.SetOnStartEndAction([&dialog] {
+        const Handle<GameEngineTimeBased> clock = SingletonManager::Instance().GameEngineTimeBased();
+        if (!clock || clock->IsPaused()) return;
+        clock->PauseTimer();
+        dialog.AddOnHideCompleteAction([clock] { clock->ResumeTimer(); });
+    });
+}
+
+}  // namespace
+
+void CanvasManager::ShowPauseMenu() {
+    // TODO(#6): the interstitial rule
+    if (GameLogic::SingleInstance().CheckLevelOver().has_value() || GameData::SingleInstance().TutorialMode)
+        return;
+    Log::Info("----  show pause dialog");
+    Push(UIPrefabs::panelPauseGame);
+}
+
+void CanvasManager::ShowGameMessage(const std::string& gameMessage) {
+    DialogInfo& dialog = Push(UIPrefabs::panelGameMessage)->Get<DialogInfo>();
+    HoldClockWhileShown(dialog);
+    dialog.SetText(gameMessage);
+}
+
+void CanvasManager::ShowGameMessageWithImage(const std::string& messageType) {
+    Push(UIPrefabs::panelGameMessageWithImage)->Get<DialogMessageWithImage>().init(messageType);
+    QxAdjust::inst().LogDangerShow(messageType);
+}
+
+void CanvasManager::ShowBlowingBoosterModal() {
+    ShowBoosterModal(BoosterName::BlowingBrick);
+}
+
+void CanvasManager::ShowCleanColorBoosterModal() {
+    ShowBoosterModal(BoosterName::CleanColor);
+}
+
+void CanvasManager::ShowSmasherBoosterModal() {
+    ShowBoosterModal(BoosterName::CleanBoard);
+}
+
+void CanvasManager::ShowBoosterModal([[maybe_unused]] BoosterName booster) {
+    Push(UIPrefabs::panelBuyBoosters);
+    // TODO(#7): ->Get<DialogBuyBoosters>().init(booster)
+}
+
+void CanvasManager::ShowBuyGemModal(const std::string& source) {
+    GameLog::SingleInstance().LogGemShopOpened(source);
+    ShowFullScreenShop();
+}
+
+void CanvasManager::ShowFullScreenShop() {
+    PushWithTimeRunning(UIPrefabs::panelFullScreenShop);
+}
+
+void CanvasManager::ShowBundleShop() {
+    PushWithTimeRunning(UIPrefabs::panelBundleShop);
+}
+
+void CanvasManager::ShowPiggyBankModal() {
+    PushWithTimeRunning(UIPrefabs::panelPiggyBank);
+}
+
+void CanvasManager::ShowWelcomeOfferModal(const std::string& source, float delay) {
+    GameLog::SingleInstance().LogWelcomePackOpened(source);
+    GameData::SingleInstance().BuyPackOpenedSource = source;
+    StartRoutine(OpenOfferAfter(delay));
+}
+
+Routine CanvasManager::OpenOfferAfter(float delay) {
+    co_await Seconds(delay);
+    Push(UIPrefabs::panelSpeicalOffer)->Get<Dialog>().Show();
+}
+
+void CanvasManager::HideWelcomeOfferModal() {
+    BackButtonAction::SingleInstance().DeleteOverrideAction();
+}
+
+void CanvasManager::ShowRevivalOfferPopup() {
+    canvasRevivalOffer = UILoader::Instance().LoadUI(UIPrefabs::panelRevivalOffer);
+    // TODO(#7): canvasRevivalOffer->Get<RevivalManager>().SetupRevivalPopup()
+}
+
+void CanvasManager::HideRevivalOfferPopup() {
+    CloseAndForget(canvasRevivalOffer);
+}
+
+void CanvasManager::ShowPresentPopupContainer() {
+    Push(UIPrefabs::panelPresentPopup);
+    // TODO(#9): ->Get<PresentPopupPanel>().InitiatePresentPopup()
+}
+
+void CanvasManager::btnShowMaskSelection_Clicked([[maybe_unused]] Handle<Object> parentGO) {
+    pnlMaskSelectionDialog = Push(UIPrefabs::panelMaskSelection);
+    // TODO(#8): pnlMaskSelectionDialog->Get<MaskSelect>().SetMaskBuyPanel(parentGO)
+    QxAdjust::inst().LogMaskButtonClicked(QxAdjust::MaskSelectionButton::HOME);
+}
+
+void CanvasManager::hideMaskSelection_Clicked() {
+    CloseAndForget(pnlMaskSelectionDialog);
+}
+
+void CanvasManager::btnSelectMask_Clicked(int index) {
+    CurrentProfile().ShamanMaskIndex = index;
+    SaveProfile();
+    // TODO(#8): pnlMaskSelectionDialog->Get<MaskSelect>().UpdateSelected()
+    QxAdjust::inst().LogMaskSelected(false, index);
+}
+
+void CanvasManager::btnBuyMask_Clicked(int index) {
+    if (CurrentProfile().Gems < kMaskPrice) return ShowBuyGemModal(fmt::format("MaskBuy_{}", index));
+    // TODO(#8): pnlMaskSelectionDialog->Get<MaskSelect>().BuyMask(index, kMaskPrice)
+}
+
+}  // namespace tumbra

@@ -1,0 +1,174 @@
+#include "hud/GUIEventListener.h"
+
+#include "core/SingletonManager.h"
+#include "core/animation/AnimTimingManager.h"
+#include "core/input/FingerManager.h"
+#include "core/levels/GameEngineTimeBased.h"
+#include "core/levels/LevelManager.h"
+#include "core/play/Main.h"
+#include "core/state/GameData.h"
+#include "engine/base/Log.h"
+#include "engine/base/Registry.h"
+#include "engine/scene/Describer.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "hud/CanvasManager.h"
+#include "hud/GUIManager.h"
+#include "platform/SignIn.h"
+#include "services/events/GameLog.h"
+#include "services/events/QxAdjust.h"
+#include "services/sync/SyncRunner.h"
+#include "ui/dialogs/BackButtonAction.h"
+#include "ui/dialogs/UILoader.h"
+#include "ui/dialogs/UIPrefabs.h"
+#include "ui/loader/SceneRouting.h"
+
+namespace tumbra {
+namespace {
+
+/// The extra time: some seconds at once, and one more with each icon.
+constexpr float kExtraSecondsAtOnce = 15;
+[[maybe_unused]] constexpr int kExtraTimeIcons = 16;
+constexpr float kTipLeavingTime = 0.5f;
+
+void SetGameRunning(bool running) {
+    GameData::SingleInstance().GameCanRun = running;
+    FingerManager::SingleInstance().AllowTap = running;
+}
+
+}  // namespace
+
+TUMBRA_COMPONENT(GUIEventListener);
+
+void GUIEventListener::Describe(Describer& type) {
+    Component::Describe(type);
+    type.Field("TxtLevelUp", &GUIEventListener::TxtLevelUp)
+        .Field("TxtLevelUpSubTextTitle", &GUIEventListener::TxtLevelUpSubTextTitle)
+        .Field("ScriptObjectGameCenter", &GUIEventListener::ScriptObjectGameCenter);
+    type.Message("PauseGame", &GUIEventListener::PauseGame)
+        .Message("GoHome", &GUIEventListener::GoHome)
+        .Message("Tutorial_FirstModal_Continue", &GUIEventListener::Tutorial_FirstModal_Continue)
+        .Message("Tutorial_AfterModal_Continue", &GUIEventListener::Tutorial_AfterModal_Continue)
+        .Message("TutorialContinue_Clicked", &GUIEventListener::TutorialContinue_Clicked)
+        .Message("TutorialEndThirdStep", &GUIEventListener::TutorialEndThirdStep)
+        .Message("ExtraTimeWithVideoAgreed", &GUIEventListener::ExtraTimeWithVideoAgreed)
+        .Message("ProceedToGameEnd", &GUIEventListener::ProceedToGameEnd)
+        .Message("ProceedToGamePlayExtraTime", &GUIEventListener::ProceedToGamePlayExtraTime)
+        .Message("tweenOnUpdateCallBackWriteBoostersGemsToGUI",
+                 &GUIEventListener::tweenOnUpdateCallBackWriteBoostersGemsToGUI)
+        .Message("tweenOnCompleteCallBackWriteBoostersGemsToGUI",
+                 &GUIEventListener::tweenOnCompleteCallBackWriteBoostersGemsToGUI)
+        .Message("OnFingerUp", &GUIEventListener::OnFingerUp);
+}
+
+Handle<GUIEventListener> GUIEventListener::Instance() {
+    return SingletonManager::Instance().GuiEventListener();
+}
+
+void GUIEventListener::PauseGame() {
+    SetGameRunning(false);
+    UILoader::Instance().PushDialog(UIPrefabs::panelPauseGame);
+}
+
+void GUIEventListener::UnPauseGame() {
+    Log::Info("Unpause Clicked");
+    SetGameRunning(true);
+}
+
+void GUIEventListener::GoHome() {
+    Log::Info("GoHome_RemoveBoosterAnimation");
+    AnimTimingManager::SingleInstance().RemoveBoosterAnimation(AnimTypeEnum::WaitType);
+    Log::Info("GoHome_ResetScene");
+    LevelManager::SingleInstance().ResetScene();
+    Log::Info("GoHome_LoadScene");
+    LoadThroughLoader(SceneCommandEnum::LoadHomeScene);
+}
+
+void GUIEventListener::Tutorial_FirstModal_Continue() {
+    // TODO(#5): GUIManager::SingleInstance().ShowTutorial1stStep()
+}
+
+void GUIEventListener::Tutorial_AfterModal_Continue() {
+    BackButtonAction::SingleInstance().DeleteOverrideAction();
+    // TODO(#5): LevelManager::SingleInstance().EndTutorialLogically()
+}
+
+void GUIEventListener::TutorialContinue_Clicked() {
+    // TODO(#5): SingletonManager::Instance().CanvasManager()->HideTutorialLastMessage()
+}
+
+void GUIEventListener::TutorialEndThirdStep() {
+    SingletonManager::Instance().Main()->CanvasTutorialSecondStep->SetActive(false);
+    SingletonManager::Instance().GameEngineTimeBased()->ResumeTimer();
+}
+
+void GUIEventListener::GameMessageImageContinue_Clicked(const std::string& messageType) {
+    if (messageType != "Collector" && messageType != "Smasher" && messageType != "Blowing") return;
+    StartRoutine(WaitAndUseBooster(messageType));
+    QxAdjust::inst().LogDangerClick(messageType);
+}
+
+Routine GUIEventListener::WaitAndUseBooster([[maybe_unused]] std::string messageType) {
+    Log::Info("WaitAndUseBooster clicked ..");
+    co_await Seconds(kTipLeavingTime);
+    // TODO(#7): BoosterEvent: "Collector" UseCleanColors(true), "Smasher" UseSmashBlocks(true), "Blowing"
+    // UseElectricBooster(true)
+}
+
+void GUIEventListener::ExtraTimeWithVideoAgreed() {
+    Log::Info("ExtraTimeWithVideoAgreed running!!");
+    const Handle<Object> watchButton = FindObject("BtnWatchAnAd");
+    if (!watchButton) return;
+    watchButton->Get<Button>().interactable = false;
+    GameLog::SingleInstance().LogExtraTimeVideo(CurrentProfile().ShamanRank,
+                                                GameData::SingleInstance().CurrentLevel);
+    // TODO(#6): play a rewarded video; its reward leads to CanvasManager::ShowExtraTimeProposal2ndStep()
+    SingletonManager::Instance().CanvasManager()->ShowExtraTimeProposal_NoVideo();
+}
+
+void GUIEventListener::ProceedToGameEnd() {
+    SingletonManager::Instance().CanvasManager()->HideExtraTimeProposal();
+    // TODO(#5): GUIManager::HideExtraTimeProposal() in place of the line above, then
+    // GUIManager::ShowGameOverFull()
+}
+
+void GUIEventListener::ProceedToGamePlayExtraTime() {
+    // TODO(#5): GUIManager::HideExtraTimeProposal() in place of the next line
+    SingletonManager::Instance().CanvasManager()->HideExtraTimeProposal();
+    GameEngineTimeBased& clock = *SingletonManager::Instance().GameEngineTimeBased();
+    clock.ClearMidBoardCounter();
+    clock.AddTime(kExtraSecondsAtOnce);
+    // TODO(#5): GUIManager::SingleInstance().PopExtraTimeIconAfterVideo(kExtraTimeIcons)
+    SetGameRunning(true);
+}
+
+void GUIEventListener::tweenOnUpdateCallBackWriteBoostersGemsToGUI(int newValue) {
+    SingletonManager::Instance().CanvasManager()->txtCurrentGems->text = std::to_string(newValue);
+}
+
+void GUIEventListener::tweenOnCompleteCallBackWriteBoostersGemsToGUI() {
+    tweenOnUpdateCallBackWriteBoostersGemsToGUI(CurrentProfile().Gems);
+}
+
+void GUIEventListener::OnFingerUp() {
+    const Handle<Main> main = SingletonManager::Instance().Main();
+    if (main && main->CreatedHighlighter) main->CreatedHighlighter->SetActive(false);
+}
+
+void GUIEventListener::OnPlayerConnectedSaveThisState() {
+    printSocialID();
+    tumbra::OnPlayerConnectedSaveThisState();
+}
+
+void GUIEventListener::printSocialID() {
+    Log::Info("#### SYNC Social Id : {}", Service<platform::SignIn>().User().id);
+}
+
+void SendToHud(std::string_view message, const std::any& argument) {
+    const Handle<GUIEventListener> listener = GUIEventListener::Instance();
+    if (listener && listener->ScriptObjectGameCenter)
+        listener->ScriptObjectGameCenter->SendMessage(message, argument);
+}
+
+}  // namespace tumbra
