@@ -36,6 +36,9 @@ public:
     /// A new brick, ready to be dragged: its id, its cells, its feature and its object.
     Object& AddBrick(int row, int column, int width, const BrickFeature& feature);
 
+    /// Whether the skins have a brick of that type and width.
+    static bool HasLook(BrickTypeEnum type, int width);
+
     // Settling. After a true result the board must wait until its animations are over.
 
     bool FallFreeBricks();

@@ -7,11 +7,14 @@
 #include "core/board/BrickObjects.h"
 #include "core/board/GameEngine.h"
 #include "core/board/GameLogic.h"
+#include "core/levels/LevelManager.h"
+#include "core/score/ScoreManager.h"
 #include "core/sound/SoundTrigger.h"
 #include "core/state/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
 #include "engine/scene/Object.h"
+#include "hud/GUIManager.h"
 #include "platform/Analytics.h"
 #include "progression/skins/SkinManager.h"
 #include "services/events/QxAdjust.h"
@@ -57,9 +60,8 @@ std::vector<PlacedBrick> KnownBricksInRow(int row) {
     return bricks;
 }
 
-void Score([[maybe_unused]] Vec2 leftCell, [[maybe_unused]] int width, [[maybe_unused]] int factor,
-           [[maybe_unused]] const BrickFeature& feature) {
-    // TODO(#4): ScoreManager::SetScore(leftCell.x, leftCell.y, width, factor, feature.BrickColor)
+void Score(Vec2 leftCell, int width, int factor, const BrickFeature& feature) {
+    ScoreManager::SingleInstance().SetScore(leftCell.x, leftCell.y, width, factor, feature.BrickColor);
 }
 
 void ScoreBlownBrick(const BlownNeighbor& blown, int factor, const BrickFeature& feature) {
@@ -67,14 +69,15 @@ void ScoreBlownBrick(const BlownNeighbor& blown, int factor, const BrickFeature&
     Score(blown.GetMiddlePoint() - Vec2(static_cast<float>(width - 1) / 2, 0), width, factor, feature);
 }
 
-void PayReward([[maybe_unused]] int brickId, [[maybe_unused]] const BrickFeature& feature) {
-    // TODO(#4): Bonus: ScoreManager::SetEarnedGem(brickId); Present:
-    // ScoreManager::SetEarnedPresentBlock(brickId)
+void PayReward(int brickId, const BrickFeature& feature) {
+    if (feature.BrickType == BrickTypeEnum::Bonus) ScoreManager::SingleInstance().SetEarnedGem(brickId);
+    if (feature.BrickType == BrickTypeEnum::Present)
+        ScoreManager::SingleInstance().SetEarnedPresentBlock(brickId);
 }
 
 void ShowScoreAndCheckLevel() {
-    // TODO(#4): GUIManager::writeCurrentScoreToGUI()
-    // TODO(#4): LevelManager::CheckLevelUp()
+    GUIManager::SingleInstance().writeCurrentScoreToGUI();
+    LevelManager::SingleInstance().CheckLevelUp();
 }
 
 void Thaw(int brickId) {
@@ -139,7 +142,7 @@ bool GameEngine::DestroyBricks() {
 void GameEngine::ClearFullRow(int row) {
     GameData& data = GameData::SingleInstance();
     const int multiplier = NextComboMultiplier(data.CurrentBonusMultiplier);
-    // TODO(#4): if (multiplier > 1) ScoreManager::PopBonusMultiplierAnimation(multiplier)
+    if (multiplier > 1) ScoreManager::SingleInstance().PopBonusMultiplierAnimation(multiplier);
     data.CurrentBonusMultiplier = multiplier;
     HighlightRow(row);
     GatherBricksToBeRemoved(row, multiplier * data.CurrentLevelItem.LevelNo);

@@ -9,6 +9,7 @@
 #include "core/board/GameEngine.h"
 #include "core/board/RowPlans.h"
 #include "core/input/TBDragToMoveCustom.h"
+#include "core/levels/LevelDiff.h"
 #include "core/play/Main.h"
 #include "core/state/GameData.h"
 #include "engine/Run.h"
@@ -52,8 +53,8 @@ RowPlan PlanNextRow() {
     const GameData& data = GameData::SingleInstance();
     const std::vector<int>& colors = data.CurrentLevelColorProbabilityTable;
     if (!SelectGenerator()) return PlanRowFromSet(data.CurrentLevelBrickSet, colors, BoardRandom());
-    // TODO(#4): PlanRowFromWidths(LevelDiff::GetNextRow(), the level's blowing chance, colors, BoardRandom())
-    return {};
+    const int blowingPercent = LevelDiff::ProbabilityBlowingLevel(data.CurrentLevel);
+    return PlanRowFromWidths(LevelDiff::Instance().GetNextRow(), blowingPercent, colors, BoardRandom());
 }
 
 void DiscardNextRow() {
@@ -118,14 +119,19 @@ void MakeStartBrickDraggable(Object& object, int id) {
 
 }  // namespace
 
+bool GameEngine::HasLook(BrickTypeEnum type, int width) {
+    using enum BrickTypeEnum;
+    return type == Normal || type == Bonus || type == Blowing || (type == Present && width <= kWidestPresent);
+}
+
 Template GameEngine::TemplateFor(BrickTypeEnum type, int colorId, int width) const {
-    if (type == BrickTypeEnum::Normal || type == BrickTypeEnum::Bonus)
-        return brickList.at(colorId).at(width - 1);
+    if (!HasLook(type, width)) {
+        Log::Info("selectedbrick null");
+        throw std::invalid_argument(fmt::format("there is no {} brick of width {}", NameOf(type), width));
+    }
     if (type == BrickTypeEnum::Blowing) return CurrentSkin().GetBlowingBrick(width);
-    if (type == BrickTypeEnum::Present && width <= kWidestPresent)
-        return CurrentSkin().GetPresentBrick(width);
-    Log::Info("selectedbrick null");
-    throw std::invalid_argument(fmt::format("there is no {} brick of width {}", NameOf(type), width));
+    if (type == BrickTypeEnum::Present) return CurrentSkin().GetPresentBrick(width);
+    return brickList.at(colorId).at(width - 1);
 }
 
 Object& GameEngine::ShowBrick(const PlacedBrick& brick, const BrickFeature& feature) const {
@@ -185,7 +191,7 @@ void GameEngine::AppendToNextRow(const Brick& brick, int column) const {
 
 void GameEngine::CreateRowWithNextRow(bool moveUp) {
     const bool generated = SelectGenerator();
-    // TODO(#4): if (generated) LevelDiff::DequeueRow()
+    if (generated) LevelDiff::Instance().DequeueRow();
     if (moveUp) moveRowsUp();
 
     GameData& data = GameData::SingleInstance();

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
 #include "engine/scene/Object.h"
+#include "hud/GUIManager.h"
 #include "platform/Analytics.h"
 
 namespace tumbra {
@@ -64,7 +65,7 @@ void GameEngine::FindDominantColorOnBoard() {
 
     const int colorId = DominantColorId(data.boardMatrix, data.CurrentLevelBrickFeatureList);
     data.CurrentDominantBrickColor = Constants::colorList.at(colorId);
-    // TODO(#4): GUIManager::ChangeBoosterBackgroundDominantColor(colorId)
+    GUIManager::SingleInstance().ChangeBoosterBackgroundDominantColor(colorId);
 }
 
 void GameEngine::IdleAnimateOneBlock() {

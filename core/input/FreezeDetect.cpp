@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Describer.h"
 #include "engine/scene/Scene.h"
+#include "ui/dialogs/UILoader.h"
 
 namespace tumbra {
 namespace {
@@ -20,7 +21,7 @@ TUMBRA_COMPONENT(FreezeDetect);
 void FreezeDetect::Check() {
     const Handle<Main> main = SingletonManager::Instance().Main();
     if (!main || !FindComponent<FreezeDetect>()) return;
-    // TODO(#5): if (UILoader::HasDialogShowing()) return
+    if (UILoader::Instance().HasDialogShowing()) return;
     if (IsShown(main->CanvasTutorial) || IsShown(main->CanvasTutorialSecondStep)) return;
     if (IsShown(main->gestureInput)) return;
     Log::Info("Should Freeze Game");

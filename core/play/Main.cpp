@@ -1,7 +1,5 @@
 #include "core/play/Main.h"
 
-#include <algorithm>
-
 #include "core/SingletonManager.h"
 #include "core/animation/AnimManager.h"
 #include "core/animation/AnimTimingManager.h"
@@ -9,6 +7,8 @@
 #include "core/board/GameLogic.h"
 #include "core/files/IOManager.h"
 #include "core/input/FingerManager.h"
+#include "core/levels/LevelDiff.h"
+#include "core/levels/LevelManager.h"
 #include "core/state/GameData.h"
 #include "engine/Run.h"
 #include "engine/base/Log.h"
@@ -16,7 +16,11 @@
 #include "engine/scene/Describer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Slider.h"
+#include "hud/CanvasManager.h"
+#include "hud/GUIManager.h"
 #include "progression/skins/SkinManager.h"
+#include "ui/dialogs/BackButtonAction.h"
+#include "ui/dialogs/DialogInfo.h"
 
 namespace tumbra {
 namespace {
@@ -73,7 +77,8 @@ void EndByFullBoard() {
 }
 
 void HandOverEnd(bool clockRanOut) {
-    // TODO(#5): if (CanvasManager::canvasContinueMoreTime exists and is active) return
+    const Handle<Object> extraTimeCard = SingletonManager::Instance().CanvasManager()->canvasContinueMoreTime;
+    if (extraTimeCard && extraTimeCard->IsActive()) return;
     if (clockRanOut) {
         EndByClock();
     } else {
@@ -136,39 +141,42 @@ void Main::OnStart() {
     gameEngine.emplace(CurrentSkin().GetColoredBrickList());
     data.brickIdCounter_LastSave = kNeverSaved;
     FingerManager::SingleInstance().AllowTap = false;
-    // TODO(#4): LevelManager::LoadScene()
+    LevelManager::SingleInstance().LoadScene();
     // TODO(#9): PresentUtility::ManageLastDayReward()
     SetUpBoard(data.SavedGameInProgress.has_value());
 
     checkDominantColor_ = DueAtOnce(kCheckSeconds);
     data.checkInGameBoosterRefreshTime = DueAtOnce(kBoosterRefreshSeconds);
     // TODO(#8): CharacterManager::LoadCharacterInGame()
-    // TODO(#5): BackButtonAction::SetDefaultAction(CanvasManager::ShowPauseMenu)
+    BackButtonAction::SingleInstance().SetDefaultAction([] {
+        if (const auto canvas = SingletonManager::Instance().CanvasManager()) canvas->ShowPauseMenu();
+    });
     SingletonManager::Instance().SkinManager().skinChangedEvent.Subscribe(*this, [this] { OnSkinChanged(); });
 }
 
 void Main::SetUpBoard(bool resumingSavedGame) {
     GameData& data = GameData::SingleInstance();
     if (resumingSavedGame) {
-        // TODO(#4): LevelManager::LoadSavedGame()
+        LevelManager::SingleInstance().LoadSavedGame();
         gameEngine->CreateRowsForSavedGame();
     } else if (!data.TutorialMode) {
         data.CurrentLevel = 1;
     }
-    // TODO(#4): level = LevelManager::GetLevelItemToLoad()
+    const LevelItem level = LevelManager::SingleInstance().GetLevelItemToLoad();
 
     if (data.TutorialMode) {
         // TODO(#5): GUIManager::ShowTutorial1stStepModal()
     } else if (!resumingSavedGame) {
-        // TODO(#5): GUIManager::ShowLevelStartModal()
+        // TODO(#5): GUIManager::ShowLevelStartModal(), in place of the next line
+        SingletonManager::Instance().CanvasManager()->ShowLevelStartLite("", "");
     }
-    // TODO(#4): LevelManager::LoadLevelData(level)
-    // TODO(#4): GUIManager::writeCurrentScoreToGUI()
-    // TODO(#4): GUIManager::WriteCurrentLevelOnUI()
-    // A new game waits for its intro.
+    LevelManager::SingleInstance().LoadLevelData(level);
+    GUIManager::SingleInstance().writeCurrentScoreToGUI();
+    GUIManager::SingleInstance().WriteCurrentLevelOnUI();
     data.GameCanRun = data.TutorialMode || resumingSavedGame;
 
-    // TODO(#4): LevelDiff::GetNextRow()
+    // Fills the generator's queue, whether or not rows come from it.
+    LevelDiff::Instance().GetNextRow();
     gameEngine->CreateNextVirtualRow();
 }
 
@@ -210,7 +218,7 @@ void Main::StepSettledBoard() {
     GameLogic& logic = GameLogic::SingleInstance();
     if (logic.isRevival == true) {
         logic.isRevival.reset();
-        // TODO(#5): CanvasManager::HideRevivalMessage()
+        SingletonManager::Instance().CanvasManager()->HideRevivalMessage();
     }
     if (const std::optional<bool> end = logic.CheckLevelOver()) return HandOverEnd(*end);
 
@@ -254,18 +262,12 @@ void Main::SetGestureInput(bool on) {
     if (const Handle<Main> main = SingletonManager::Instance().Main()) main->gestureInput->SetActive(on);
 }
 
-void Main::ShowMessage([[maybe_unused]] const std::string& message) {
-    // TODO(#5): UILoader::PushDialog(UIPrefabs::panelInfo), DialogInfo::SetText(message)
+void Main::ShowMessage(const std::string& message) {
+    DialogInfo::Push(message);
 }
 
 void Main::BtnLevelIp_Clicked() {
-    const GameData& data = GameData::SingleInstance();
-    const std::vector<LevelItem>& levels = data.LevelItems.LevelListItem;
-    if (levels.empty()) return;
-    [[maybe_unused]] const auto next =
-        std::ranges::find(levels, data.CurrentLevelItem.LevelNo + 1, &LevelItem::LevelNo);
-    // TODO(#4): LevelManager::LoadLevelData(next != levels.end() ? *next : levels.back())
-    // TODO(#4): GUIManager::WriteLevelUpToGUI()
+    LevelManager::SingleInstance().LoadNextLevel();
 }
 
 void Main::checkBrickFeature() const {

@@ -21,8 +21,6 @@ class Text;
 /// scene's references for everyone else, who reach it as `SingletonManager::Main()`.
 class Main : public Component {
 public:
-    static constexpr std::string_view kSceneName = "LevelCommonScene";
-
     static void Describe(Describer& type);
 
     /// For dialogs that keep fingers off the board. Does nothing in a scene without a board.
