@@ -55,7 +55,10 @@ void CanvasManager::Describe(Describer& type) {
         .Field("txtGameOverAnnouncement", &CanvasManager::txtGameOverAnnouncement)
         .Field("txtRevivalMessage", &CanvasManager::txtRevivalMessage)
         .Field("txtRemaningTimeMidBoard", &CanvasManager::txtRemaningTimeMidBoard);
-    type.Field("canvasContinueMoreTime", &CanvasManager::canvasContinueMoreTime)
+    type.Field("canvasTutorialEnd", &CanvasManager::canvasTutorialEnd)
+        .Field("pnlTutorialEndOverlay", &CanvasManager::pnlTutorialEndOverlay)
+        .Field("pnlTutorialEnd", &CanvasManager::pnlTutorialEnd)
+        .Field("canvasContinueMoreTime", &CanvasManager::canvasContinueMoreTime)
         .Field("pnlContinueMoreTime", &CanvasManager::pnlContinueMoreTime)
         .Field("txtTitleContinueMoreTime", &CanvasManager::txtTitleContinueMoreTime)
         .Field("txtMessageContinueMoreTime", &CanvasManager::txtMessageContinueMoreTime)

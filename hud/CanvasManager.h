@@ -41,6 +41,9 @@ public:
     void ShowExtraTimeProposal2ndStep();
     void ShowExtraTimeProposal_NoVideo();
     void HideExtraTimeProposal();
+    void ShowTutorialLastMessage();
+    /// Ends the tutorial once the card has left.
+    void HideTutorialLastMessage();
     void ShowPresentBlockContainer();
     void HidePresentBlockContainer();
     /// Redraws the booster buttons of the level-start panel.
@@ -104,6 +107,9 @@ public:
     Handle<Object> canvasContinueMoreTime, pnlContinueMoreTime;
     Handle<Text> txtTitleContinueMoreTime, txtMessageContinueMoreTime;
     Handle<Object> btnEndGame_MoreTime, btnWatchVideo_MoreTime, btnPlayAfterVideo_MoreTime;
+
+    // The card that closes the tutorial.
+    Handle<Object> canvasTutorialEnd, pnlTutorialEndOverlay, pnlTutorialEnd;
 
     // The level-start panel, which is kept up to date but never shown.
     Handle<Object> txtGameBoosters;

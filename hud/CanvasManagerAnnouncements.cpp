@@ -22,6 +22,7 @@
 #include "services/events/GameLog.h"
 #include "ui/dialogs/UILoader.h"
 #include "ui/dialogs/UIPrefabs.h"
+#include "ui/gameover/PanelGameOver.h"
 #include "ui/loader/SceneRouting.h"
 #include "ui/localization/Localized.h"
 
@@ -105,7 +106,7 @@ void CanvasManager::OnLevelStartClicked_StartGamePlay() {
     } else {
         GameLog::SingleInstance().LogGamePlayStart(isChallenge);
     }
-    // TODO(#5): if (data.TutorialMode) LevelManager::SingleInstance().StartTutorialAnimation()
+    if (data.TutorialMode) LevelManager::SingleInstance().StartTutorialAnimation();
     data.GameCanRun = true;
 }
 
@@ -142,7 +143,7 @@ void CanvasManager::ShowGameOverFullWithText(int score, int highscore, const std
 void CanvasManager::ShowGameOverFull([[maybe_unused]] int score, [[maybe_unused]] int highscore,
                                      [[maybe_unused]] const std::string& message) {
     CanvasGameOverLoadedUI = UILoader::LoadUIStatic(UIPrefabs::canvasGameOver);
-    // TODO(#5): CanvasGameOverLoadedUI->Get<PanelGameOver>().init(score, highscore, message)
+    CanvasGameOverLoadedUI->Get<PanelGameOver>().init(score, highscore, message);
     CanvasTopMenu->Owner().SetActive(false);
 }
 

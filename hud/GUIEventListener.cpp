@@ -1,8 +1,6 @@
 #include "hud/GUIEventListener.h"
 
 #include "core/SingletonManager.h"
-#include "core/animation/AnimTimingManager.h"
-#include "core/input/FingerManager.h"
 #include "core/levels/GameEngineTimeBased.h"
 #include "core/levels/LevelManager.h"
 #include "core/play/Main.h"
@@ -31,11 +29,6 @@ namespace {
 constexpr float kExtraSecondsAtOnce = 15;
 [[maybe_unused]] constexpr int kExtraTimeIcons = 16;
 constexpr float kTipLeavingTime = 0.5f;
-
-void SetGameRunning(bool running) {
-    GameData::SingleInstance().GameCanRun = running;
-    FingerManager::SingleInstance().AllowTap = running;
-}
 
 }  // namespace
 
@@ -67,35 +60,31 @@ Handle<GUIEventListener> GUIEventListener::Instance() {
 }
 
 void GUIEventListener::PauseGame() {
-    SetGameRunning(false);
+    GUIManager::SetGameRunning(false);
     UILoader::Instance().PushDialog(UIPrefabs::panelPauseGame);
 }
 
 void GUIEventListener::UnPauseGame() {
     Log::Info("Unpause Clicked");
-    SetGameRunning(true);
+    GUIManager::SetGameRunning(true);
 }
 
 void GUIEventListener::GoHome() {
-    Log::Info("GoHome_RemoveBoosterAnimation");
-    AnimTimingManager::SingleInstance().RemoveBoosterAnimation(AnimTypeEnum::WaitType);
     Log::Info("GoHome_ResetScene");
-    LevelManager::SingleInstance().ResetScene();
-    Log::Info("GoHome_LoadScene");
-    LoadThroughLoader(SceneCommandEnum::LoadHomeScene);
+    LeaveGame(SceneCommandEnum::LoadHomeScene);
 }
 
 void GUIEventListener::Tutorial_FirstModal_Continue() {
-    // TODO(#5): GUIManager::SingleInstance().ShowTutorial1stStep()
+    GUIManager::SingleInstance().ShowTutorial1stStep();
 }
 
 void GUIEventListener::Tutorial_AfterModal_Continue() {
     BackButtonAction::SingleInstance().DeleteOverrideAction();
-    // TODO(#5): LevelManager::SingleInstance().EndTutorialLogically()
+    LevelManager::SingleInstance().EndTutorialLogically();
 }
 
 void GUIEventListener::TutorialContinue_Clicked() {
-    // TODO(#5): SingletonManager::Instance().CanvasManager()->HideTutorialLastMessage()
+    SingletonManager::Instance().CanvasManager()->HideTutorialLastMessage();
 }
 
 void GUIEventListener::TutorialEndThirdStep() {
@@ -128,19 +117,17 @@ void GUIEventListener::ExtraTimeWithVideoAgreed() {
 }
 
 void GUIEventListener::ProceedToGameEnd() {
-    SingletonManager::Instance().CanvasManager()->HideExtraTimeProposal();
-    // TODO(#5): GUIManager::HideExtraTimeProposal() in place of the line above, then
-    // GUIManager::ShowGameOverFull()
+    GUIManager::SingleInstance().HideExtraTimeProposal();
+    GUIManager::SingleInstance().ShowGameOverFull();
 }
 
 void GUIEventListener::ProceedToGamePlayExtraTime() {
-    // TODO(#5): GUIManager::HideExtraTimeProposal() in place of the next line
-    SingletonManager::Instance().CanvasManager()->HideExtraTimeProposal();
+    GUIManager::SingleInstance().HideExtraTimeProposal();
     GameEngineTimeBased& clock = *SingletonManager::Instance().GameEngineTimeBased();
     clock.ClearMidBoardCounter();
     clock.AddTime(kExtraSecondsAtOnce);
-    // TODO(#5): GUIManager::SingleInstance().PopExtraTimeIconAfterVideo(kExtraTimeIcons)
-    SetGameRunning(true);
+    GUIManager::SingleInstance().PopExtraTimeIconAfterVideo(kExtraTimeIcons);
+    GUIManager::SetGameRunning(true);
 }
 
 void GUIEventListener::tweenOnUpdateCallBackWriteBoostersGemsToGUI(int newValue) {

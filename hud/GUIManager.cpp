@@ -17,6 +17,7 @@
 #include "hud/LevelBackdrop.h"
 #include "hud/TextMotion.h"
 #include "progression/skins/SkinManager.h"
+#include "ui/gameover/PanelGameOver.h"
 #include "ui/localization/Localized.h"
 #include "ui/shape/IphoneXFixer.h"
 
@@ -143,8 +144,10 @@ void GUIManager::WriteBoostersGemsToGUI() {
     GameData& data = GameData::SingleInstance();
     Log::Info("WriteBoostersGemsToGUI is GameOverActive? {}", data.GameOverActive);
     if (data.GameOverActive && canvas->CanvasGameOverLoadedUI) {
-        // TODO(#5): Guarded("WriteBoostersGemsToGUI exception", PanelGameOver's gem text =
-        // CurrentProfile().Gems)
+        Guarded("WriteBoostersGemsToGUI exception", [&] {
+            canvas->CanvasGameOverLoadedUI->Get<PanelGameOver>().txtCurrentGems->text =
+                std::to_string(CurrentProfile().Gems);
+        });
     }
     if (canvas->btnBlowingPlus) {
         if (!data.checkInGameBoosterRefreshTime)

@@ -61,6 +61,7 @@ void ClearProgress(GameData& data) {
     data.CurrentScore = 0;
     data.CurrentBonusMultiplier = 0;
     data.brickIdCounter = 0;
+    data.GameOverActive = false;
     data.CurrentGameExtraTimeGiven = false;
     data.CurrentGameExtraRevivalPresented = false;
     data.RevivalsUsedInThisGame = 0;

@@ -36,6 +36,16 @@ public:
     ChLevelItem GetChLevelItemToLoad(int chLevelNo);
     void LoadLevelTargetData(const LevelItem& levelItem);
 
+    // The tutorial.
+
+    /// Places the hand that shows the first move.
+    void StartTutorialAnimation();
+    void DestroyTutorialAnimation();
+    /// The tip about the next row.
+    void ShowTutorialThirdStep();
+    /// From here on the tutorial's game is an ordinary one.
+    void EndTutorialLogically();
+
 private:
     void UpdatePreviousLevelUpScore();
     /// A copy of the level, or of the table's last for null, that knows the score at which it begins.

@@ -15,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Describer.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "hud/CanvasManager.h"
 #include "hud/GUIManager.h"
@@ -54,9 +55,9 @@ bool IsRowDue() {
 void EndByClock() {
     GameData& data = GameData::SingleInstance();
     if (data.GameMode == GameModeEnum::TimeBased && !data.CurrentGameExtraTimeGiven) {
-        // TODO(#5): GUIManager::ShowExtraTimeProposal()
+        GUIManager::SingleInstance().ShowExtraTimeProposal();
     } else if (!data.GameOverActive) {
-        // TODO(#5): GUIManager::ShowGameOverFull()
+        GUIManager::SingleInstance().ShowGameOverFull();
         data.GameCanRun = false;
     }
 }
@@ -70,9 +71,9 @@ void EndByFullBoard() {
     const bool isFirstGame = data.CurrentUserPref.Count_TotalGameEnd < 1;
     if (data.GameMode == GameModeEnum::Normal && logic.CanReviveInThisGame() && !isFirstGame) {
         data.CurrentGameExtraRevivalPresented = true;
-        // TODO(#5): GUIManager::FindAndAnimateCrashedBlocksForRevival()
+        GUIManager::SingleInstance().FindAndAnimateCrashedBlocksForRevival();
     } else {
-        // TODO(#5): GUIManager::FindAndAnimateCrashedBlocksOnGameOver(logic.isRevival == false)
+        GUIManager::SingleInstance().FindAndAnimateCrashedBlocksOnGameOver(logic.isRevival == false);
     }
 }
 
@@ -109,6 +110,7 @@ void Main::Describe(Describer& type) {
     type.Field("templateSparkleSpawner", &Main::templateSparkleSpawner);
     type.Field("templateComboTimeIcon", &Main::templateComboTimeIcon);
     type.Field("templateComboScoreIcon", &Main::templateComboScoreIcon);
+    type.Field("templatePresentIcon", &Main::templatePresentIcon);
     type.Field("templateGemIconBonus", &Main::templateGemIconBonus);
     type.Field("templateLevelUpEffectOnUI", &Main::templateLevelUpEffectOnUI);
 
@@ -133,7 +135,15 @@ void Main::Describe(Describer& type) {
     type.Field("AnimTutorial", &Main::AnimTutorial);
     type.Field("CanvasTutorial", &Main::CanvasTutorial);
     type.Field("CanvasTutorialSecondStep", &Main::CanvasTutorialSecondStep);
+    type.Field("pnlTutorial1", &Main::pnlTutorial1);
+    type.Field("pnlTutorialExplanation", &Main::pnlTutorialExplanation);
+    type.Field("pnlTutorialAction", &Main::pnlTutorialAction);
+    type.Field("pnlTutorial1TopCurtain", &Main::pnlTutorial1TopCurtain);
+    type.Field("pnlTutorial1BottomCurtain", &Main::pnlTutorial1BottomCurtain);
+    type.Field("pnlTutorial1ImgLogo", &Main::pnlTutorial1ImgLogo);
+    type.Field("pnlTutorial1TxtTutorialTop", &Main::pnlTutorial1TxtTutorialTop);
     type.Field("btnTutorialModalContinue", &Main::btnTutorialModalContinue);
+    type.Field("btnTutorialModalContinueText", &Main::btnTutorialModalContinueText);
 }
 
 void Main::OnStart() {
@@ -165,10 +175,9 @@ void Main::SetUpBoard(bool resumingSavedGame) {
     const LevelItem level = LevelManager::SingleInstance().GetLevelItemToLoad();
 
     if (data.TutorialMode) {
-        // TODO(#5): GUIManager::ShowTutorial1stStepModal()
+        GUIManager::SingleInstance().ShowTutorial1stStepModal();
     } else if (!resumingSavedGame) {
-        // TODO(#5): GUIManager::ShowLevelStartModal(), in place of the next line
-        SingletonManager::Instance().CanvasManager()->ShowLevelStartLite("", "");
+        GUIManager::SingleInstance().ShowLevelStartModal();
     }
     LevelManager::SingleInstance().LoadLevelData(level);
     GUIManager::SingleInstance().writeCurrentScoreToGUI();
@@ -232,7 +241,7 @@ void Main::CheckOnceASecond() {
     gameEngine->FindDominantColorOnBoard();
     if (data.TutorialMode && data.CurrentScore > 0) {
         data.TutorialMode = false;
-        // TODO(#5): GUIManager::ShowTutorialEndWithCurtainAnimation()
+        GUIManager::SingleInstance().ShowTutorialEndWithCurtainAnimation();
     }
     GameLogic::SingleInstance().ManageDangerZone();
 }

@@ -12,6 +12,7 @@
 
 namespace tumbra {
 
+class Button;
 class Image;
 class Slider;
 class Text;
@@ -57,6 +58,7 @@ public:
     Template templateComboTimeIcon;
     Template templateComboScoreIcon;
     Template templateGemIconBonus;
+    Template templatePresentIcon;
     Template templateLevelUpEffectOnUI;
 
     // The HUD.
@@ -70,18 +72,21 @@ public:
     Template RisingPointText;
     Template RisingPointGemEarned;
 
+    // The tutorial.
+    Template AnimTutorial;
+    Handle<Object> CanvasTutorial, CanvasTutorialSecondStep;
+    Handle<Object> pnlTutorial1, pnlTutorialExplanation, pnlTutorialAction;
+    Handle<Object> pnlTutorial1TopCurtain, pnlTutorial1BottomCurtain;
+    Handle<Object> pnlTutorial1ImgLogo, pnlTutorial1TxtTutorialTop;
+    Handle<Button> btnTutorialModalContinue;
+    Handle<Text> btnTutorialModalContinueText;
+
     // The layers of the five backdrops.
     std::vector<Picture> InGameBackgroundList;
     std::vector<Picture> InGameBackgroundMountains;
     std::vector<Picture> InGameBackgroundLeftFlowers;
     std::vector<Picture> InGameBackgroundMidFlowers;
     std::vector<Picture> InGameBackgroundRightFlowers;
-
-    // The tutorial.
-    Template AnimTutorial;
-    Handle<Object> CanvasTutorial;
-    Handle<Object> CanvasTutorialSecondStep;
-    Handle<Object> btnTutorialModalContinue;
 
 private:
     void OnStart() override;

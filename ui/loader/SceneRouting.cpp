@@ -1,6 +1,8 @@
 #include "ui/loader/SceneRouting.h"
 
+#include "core/levels/LevelManager.h"
 #include "core/state/GameData.h"
+#include "engine/Run.h"
 #include "engine/scene/Scene.h"
 
 namespace tumbra {
@@ -9,6 +11,14 @@ void LoadThroughLoader(SceneCommandEnum command, CommandReferrer referrer) {
     GameData::SingleInstance().CurrentSceneCommand =
         SceneCommand{.Command = command, .commandReferrer = referrer};
     Scene::Load(Scenes::kLoader);
+}
+
+void LeaveGame(SceneCommandEnum command, CommandReferrer referrer) {
+    Time::SetScale(1);
+    // The play loop has the rest of this frame, and no level left to play.
+    GameData::SingleInstance().GameCanRun = false;
+    LevelManager::SingleInstance().ResetScene();
+    LoadThroughLoader(command, referrer);
 }
 
 void LoadGame(GameModeEnum mode) {

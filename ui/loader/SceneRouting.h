@@ -20,6 +20,9 @@ inline constexpr std::string_view kChallengeLevel = "LevelCommonChallenge";
 /// it.
 void LoadThroughLoader(SceneCommandEnum command, CommandReferrer referrer = CommandReferrer::None);
 
+/// Stops and forgets the running game, then leaves its scene through the loader.
+void LeaveGame(SceneCommandEnum command, CommandReferrer referrer = CommandReferrer::None);
+
 /// A game in that mode, outside any challenge.
 void LoadGame(GameModeEnum mode);
 void LoadTutorialGame();

@@ -1,0 +1,73 @@
+#include "hud/flow/FlowRules.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tumbra {
+namespace {
+
+constexpr bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+constexpr char ToLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// A brick left of `below` flies to `left`, one right of `above` to `right`.
+struct Funnel {
+    float below, left, above, right;
+};
+constexpr std::array<Funnel, 4> kFunnelByWidth{
+    {{1, 1, 6, 6}, {1.5f, 1.5f, 5.5f, 5.5f}, {1.5f, 2, 5.5f, 5}, {2, 2.5f, 5.5f, 4.5f}}};
+
+struct Band {
+    float above;  ///< The share of the high score.
+    Verdict verdict;
+};
+constexpr std::array<Band, 4> kBands{{{1, {"GameOverBeatHighScore_", 2}},
+                                      {0.9f, {"GameOverHighScore90Percent_", 3}},
+                                      {0.5f, {"GameOverHighScore60Percent_", 4}},
+                                      {0.2f, {"GameOverHighScore20Percent_", 3}}}};
+constexpr Verdict kFallBack{"GameOverFallBack_", 4};
+
+}  // namespace
+
+std::string LowerCase(std::string_view text) {
+    std::string lowered(text);
+    std::ranges::transform(lowered, lowered.begin(), ToLower);
+    return lowered;
+}
+
+std::string TitleCase(std::string_view text) {
+    std::string result;
+    while (!text.empty()) {
+        std::string word(text.substr(0, std::min(text.find(' '), text.size() - 1) + 1));
+        text.remove_prefix(word.size());
+        if (std::ranges::any_of(word, IsLower)) word = LowerCase(word);
+        if (IsLower(word.front())) word.front() = static_cast<char>(word.front() - 'a' + 'A');
+        result += word;
+    }
+    return result;
+}
+
+float CrashTargetX(int width, float x) {
+    if (width < 1 || width > std::ssize(kFunnelByWidth)) return 0;
+    const Funnel& funnel = kFunnelByWidth[static_cast<std::size_t>(width - 1)];
+    if (x < funnel.below) return funnel.left;
+    return x > funnel.above ? funnel.right : x;
+}
+
+Verdict RateScore(int score, int highScore) {
+    if (score == 0) return kFallBack;
+    if (highScore == 0) return kBands.front().verdict;
+    const float rating = static_cast<float>(score) / static_cast<float>(highScore);
+    const auto band = std::ranges::find_if(kBands, [&](const Band& any) { return rating > any.above; });
+    return band == kBands.end() ? kFallBack : band->verdict;
+}
+
+std::string TitleOf(std::string_view message) {
+    const std::size_t mark = message.find('!');
+    return mark == std::string_view::npos ? std::string() : std::string(message.substr(0, mark + 1));
+}
+
+}  // namespace tumbra

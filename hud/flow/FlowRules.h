@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The rules of a game's opening and end that need no scene.
+
+namespace tumbra {
+
+/// Capitalises each word and lowers the rest of it; a word wholly in capitals stays. Only Latin letters have
+/// a case here.
+std::string TitleCase(std::string_view text);
+std::string LowerCase(std::string_view text);
+
+/// Where a brick of that width flies to be eaten: as it stands, unless it would stick out of the mouth.
+float CrashTargetX(int width, float x);
+
+/// The texts that comment on a result have the keys `prefix` + 0 up to `prefix` + `variants` - 1.
+struct Verdict {
+    std::string_view prefix;
+    int variants = 0;
+};
+Verdict RateScore(int score, int highScore);
+
+/// A message up to and including its first "!", or nothing.
+std::string TitleOf(std::string_view message);
+
+}  // namespace tumbra

@@ -1,0 +1,220 @@
+// Rewards on their way from the board to the HUD. The icons fly by themselves; this is where and when they
+// set off.
+
+#include <algorithm>
+
+#include "boosters/inventory/BoosterManager.h"
+#include "core/SingletonManager.h"
+#include "core/board/BrickObjects.h"
+#include "core/files/IOManager.h"
+#include "core/play/Main.h"
+#include "core/sound/SoundTrigger.h"
+#include "core/state/GameData.h"
+#include "core/util/DelayExecute.h"
+#include "core/wallet/FinancialHelper.h"
+#include "engine/Run.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
+#include "hud/CanvasManager.h"
+#include "hud/GUIEventListener.h"
+#include "hud/GUIManager.h"
+
+namespace tumbra {
+namespace {
+
+constexpr float kIconDepth = -5;
+constexpr float kGemShowerDepth = -10;
+constexpr int kMostScoreIcons = 16;
+
+constexpr float kGemDropDelay = 1.5f;
+constexpr Vec3 kGemDropStart{0, 100, 0};
+constexpr Color kGainColor{0.30588f, 0.67843f, 0.85098f, 1};
+constexpr Vec3 kGainStart{0, 30, 0};
+constexpr Vec3 kGainEnd{0, 60, 0};
+
+constexpr Vec3 kPopupPresentPlace{3.5f, 5.5f, kIconDepth};
+constexpr Vec2 kPopupCollectPlace{3.5f, 4.5f};
+constexpr Vec2 kGemShowerSpread{2, 0.3f};
+constexpr float kLongestShowerDelay = 0.3f;
+constexpr float kPanelSlideDelay = 2.4f;
+constexpr float kFlightToPopup = 2;
+constexpr float kBoosterFlight = 3;
+constexpr float kGemFlight = 2.7f;
+
+Main& Game() {
+    return *SingletonManager::Instance().Main();
+}
+
+CanvasManager& Canvases() {
+    return *SingletonManager::Instance().CanvasManager();
+}
+
+float Around(float middle, float spread) {
+    return DecorRandom().Float(middle - spread, middle + spread);
+}
+
+Vec3 PlaceOnBrick(int brickId) {
+    const Vec3 middle = FindBrickObject(brickId)->Position();
+    return {Around(middle.x, static_cast<float>(BrickWidth(brickId)) / 4), middle.y, kIconDepth};
+}
+
+/// They appear in two clusters, left and right of the combo's text.
+void SpawnComboIcons(const Template& icon, int count) {
+    platform::Random& random = DecorRandom();
+    for (int i = 0; i < count; ++i) {
+        const float y = random.Float(2, 3.1f);
+        const float x = random.Int(0, 2) == 0 ? random.Float(5.9f, 6.4f) : random.Float(0.5f, 1.4f);
+        Instantiate(icon, {.position = Vec3(x, y, kIconDepth)});
+    }
+}
+
+Object& SpawnPresentIcon(Vec3 place) {
+    return Instantiate(Game().templatePresentIcon, {.position = place});
+}
+
+/// The side panel slides in just before the present arrives.
+void AwaitPresentInPanel() {
+    // TODO(#9): PresentBlockPanel::InitiateBlockPanel() on CanvasManager::pnlPresentBlockContainer
+    DelayExecute::ShowAfter([] { Canvases().ShowPresentBlockContainer(); }, kPanelSlideDelay);
+    // TODO(#9): PresentBlockPanel::InitiateCountDown() after 3 seconds
+}
+
+Vec2 CollectPlace(std::string_view fromLocation) {
+    if (fromLocation == "panel") return Canvases().pnlPresentBlockContainer->Position();
+    return fromLocation == "popup" ? kPopupCollectPlace : Vec2(0);
+}
+
+/// Takes a paid present out of the saved game. A game that has been left holds none, and must not be saved.
+void ClosePresent() {
+    std::optional<PresentObject>& pending = GameData::SingleInstance().currentPresentObject;
+    // TODO(#9): PresentUtility::SaveRecordsForPiggyBank(the collected present, true), also when none is
+    // pending
+    if (!pending) return;
+    pending.reset();
+    Log::Info("currentPresentObject is now null");
+    IOManager::SingleInstance().SaveGameProgress();
+}
+
+// Both payments also run when the scene is left before the icons land, and then there is no HUD to tell.
+
+void CollectBooster(const PresentObject& present, Vec2 origin) {
+    const Handle<Object> icon = SpawnPresentIcon({origin, kIconDepth});
+    // TODO(#9): PresentIcon::InitiateFromPanelToBottomUI(present, kBoosterFlight) on the icon
+    DelayExecute::ExecuteAfter(
+        [present, icon] {
+            ClosePresent();
+            BoosterManager::SingleInstance().BuyBooster(present.BoosterType.value(), 1, 0);
+            if (Scene::IsUnloading()) return;
+            GUIManager::SingleInstance().WriteBoostersGemsToGUI();
+            if (icon) icon->Destroy();
+        },
+        kBoosterFlight);
+}
+
+void CollectGems(const PresentObject& present, Vec2 origin) {
+    DelayExecute::ShowAfter(
+        [present, origin] {
+            for (int gem = 0; gem < present.GemAmount; ++gem) {
+                SpawnPresentIcon({Around(origin.x, kGemShowerSpread.x), Around(origin.y, kGemShowerSpread.y),
+                                  kGemShowerDepth});
+                // TODO(#9): PresentIcon::InitiateFromPanelToBottomUI(present, kGemFlight) on the icon
+            }
+        },
+        DecorRandom().Float(0, kLongestShowerDelay));
+    DelayExecute::ExecuteAfter(
+        [present] {
+            FinancialHelper::SingleInstance().AddPlayerGems_NoPurchase(present.GemAmount,
+                                                                       GemEarnedSources::PresentBlock);
+            ClosePresent();
+            if (Scene::IsUnloading()) return;
+            GUIManager::SingleInstance().PopGemEarnedText(present.GemAmount);
+            GUIManager::SingleInstance().WriteBoostersGemsToGUI();
+            SoundTrigger::Instance().PlayGemsEarned();
+        },
+        kGemFlight);
+}
+
+}  // namespace
+
+void GUIManager::PopComboIconForEndless(int count) {
+    SpawnComboIcons(Game().templateComboScoreIcon, std::min(count, kMostScoreIcons));
+}
+
+void GUIManager::PopExtraTimeIcon(int count) {
+    SpawnComboIcons(Game().templateComboTimeIcon, count);
+}
+
+void GUIManager::PopExtraTimeIconAfterVideo(int count) {
+    Log::Info("PopExtraTimeIcon called");
+    PopExtraTimeIcon(count);
+}
+
+void GUIManager::PopGemAnimationFromBlock(int /*gemsToAdd*/, int bonusBrickId) {
+    Instantiate(Game().templateGemIconBonus, {.position = PlaceOnBrick(bonusBrickId)});
+}
+
+void GUIManager::PopGemHolderAnimation(int gemsToAdd) {
+    Object& icon = *Canvases().GemsIconInGame;
+    tween::Value(icon, kGemDropStart, Vec3(0), [&icon](Vec3 place) { icon.SetLocalPosition(place); },
+                 {.time = 1, .delay = kGemDropDelay, .ease = Ease::OutBounce, .onStart = [this, gemsToAdd] {
+                      PopGemEarnedText(gemsToAdd);
+                      WriteBoostersGemsToGUI();
+                  }});
+}
+
+void GUIManager::PopGemEarnedText(int gemsEarned) {
+    Text& gain = *Canvases().txtGemsEarnedInGame;
+    Object& label = gain.Owner();
+    if (label.IsActive()) {
+        gemsEarned += std::max(0, ParseInt(ReplaceAll(gain.text, "+", "")).value_or(0));
+        tween::StopAll(label);
+    }
+    gain.color = kGainColor;
+    gain.text = fmt::format("+{}", gemsEarned);
+    label.SetActive(true);
+    label.SetLocalPosition(kGainStart);
+    tween::MoveTo(label, kGainEnd, {.time = 2, .space = Space::Local});
+    tween::FadeTo(label, 0, {.time = 1, .delay = 1, .ease = Ease::Linear, .onComplete = [&gain] {
+                                 gain.color = kGainColor;
+                                 gain.Owner().SetActive(false);
+                             }});
+}
+
+void GUIManager::PopGemBonusAnimation(int gemsEarned) {
+    SendToHud("PopGemBonusAnimation", gemsEarned);
+}
+
+void GUIManager::PopPresentGemAnimationFromBlock(const PresentObject& presentObject, int bonusBrickId) {
+    GameData::SingleInstance().currentPresentObject = presentObject;
+    SpawnPresentIcon(PlaceOnBrick(bonusBrickId));
+    // TODO(#9): PresentIcon::InitiateFromBlockToPanel(presentObject, 3) on the icon
+    AwaitPresentInPanel();
+}
+
+void GUIManager::PopPresentGemAnimationFromBlockToPopup(const PresentObject& presentObject,
+                                                        int bonusBrickId) {
+    GameData::SingleInstance().currentPresentObject = presentObject;
+    SpawnPresentIcon(PlaceOnBrick(bonusBrickId));
+    // TODO(#9): PresentIcon::InitiateFromBlockToPopup(presentObject, kFlightToPopup) on the icon
+    DelayExecute::ShowAfter([] { Canvases().ShowPresentPopupContainer(); }, kFlightToPopup);
+}
+
+void GUIManager::PopPresentGemAnimationFromPopupToPresentPanel(const PresentObject& presentObject) {
+    GameData::SingleInstance().currentPresentObject = presentObject;
+    SpawnPresentIcon(kPopupPresentPlace);
+    // TODO(#9): PresentIcon::InitiateFromPopupToPanel(presentObject, 3) on the icon
+    AwaitPresentInPanel();
+}
+
+void GUIManager::PopPresentGemAnimationFromPresentPanel(const PresentObject& presentObject,
+                                                        std::string_view fromLocation) {
+    const Vec2 origin = CollectPlace(fromLocation);
+    presentObject.PresentObjectType == PresentObjectType::Booster ? CollectBooster(presentObject, origin)
+                                                                  : CollectGems(presentObject, origin);
+}
+
+}  // namespace tumbra

@@ -1,0 +1,180 @@
+#include "ui/gameover/PanelGameOver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/SingletonManager.h"
+#include "core/sound/SoundTrigger.h"
+#include "core/state/GameData.h"
+#include "core/util/UtilityTumbra.h"
+#include "engine/Run.h"
+#include "engine/base/Log.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Describer.h"
+#include "engine/scene/Object.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "hud/CanvasManager.h"
+#include "hud/GUIEventListener.h"
+#include "services/events/QxAdjust.h"
+#include "shop/ads/RemoveAdsForNDaysUtility.h"
+#include "ui/loader/SceneRouting.h"
+#include "ui/localization/Localized.h"
+
+namespace tumbra {
+namespace {
+
+constexpr Color kFlashColor{0.6f, 0.6f, 0.6f, 0.3f};
+constexpr float kShineEndX = 300;
+constexpr int kGamesPerBalloon = 3;
+constexpr float kEarliestBalloon = 8;
+constexpr float kLatestBalloon = 14;
+
+// What the analytics and the shop call this page.
+constexpr const char* kPageName = "ResultPage";
+constexpr const char* kShopSource = "GameOver";
+
+std::string TimeUntil(DateTime end) {
+    return UtilityTumbra::ConvertTimeSpanToDayHourMinute(end - Time::LocalDate());
+}
+
+}  // namespace
+
+TUMBRA_COMPONENT(PanelGameOver);
+
+void PanelGameOver::Describe(Describer& type) {
+    Component::Describe(type);
+    type.Field("txtCurrentGameScore", &PanelGameOver::txtCurrentGameScore)
+        .Field("txtGameOverFullHighScore", &PanelGameOver::txtGameOverFullHighScore)
+        .Field("pnlEffectPnlGOFull", &PanelGameOver::pnlEffectPnlGOFull)
+        .Field("btnReplayGameOverFull", &PanelGameOver::btnReplayGameOverFull)
+        .Field("btnReplayGameOverFull_Winter", &PanelGameOver::btnReplayGameOverFull_Winter)
+        .Field("imgNewBest", &PanelGameOver::imgNewBest)
+        .Field("pnlPiggyBank", &PanelGameOver::pnlPiggyBank)
+        .Field("pnlSpecialOffer", &PanelGameOver::pnlSpecialOffer)
+        .Field("txtSpecialOfferCountDown", &PanelGameOver::txtSpecialOfferCountDown)
+        .Field("txtCurrentGems", &PanelGameOver::txtCurrentGems)
+        .Field("imgRemoveAdsDuration", &PanelGameOver::imgRemoveAdsDuration)
+        .Field("txtRemoveAdsDuration", &PanelGameOver::txtRemoveAdsDuration)
+        .Field("btnGameoverFullShareHighlight", &PanelGameOver::btnGameoverFullShareHighlight)
+        .Field("pnlGameOverFullShamanHolder", &PanelGameOver::pnlGameOverFullShamanHolder)
+        .Field("imgBaloonGameOverFull", &PanelGameOver::imgBaloonGameOverFull);
+    type.Message("ClickHomeButton", &PanelGameOver::ClickHomeButton)
+        .Message("Btn_ShowSettings_Clicked", &PanelGameOver::Btn_ShowSettings_Clicked)
+        .Message("Btn_BuyGems_Clicked", &PanelGameOver::Btn_BuyGems_Clicked)
+        .Message("Btn_SpecialOffer_Clicked", &PanelGameOver::Btn_SpecialOffer_Clicked)
+        .Message("Btn_ShowLeaderboard_Clicked", &PanelGameOver::Btn_ShowLeaderboard_Clicked)
+        .Message("Btn_Share_Clicked", &PanelGameOver::Btn_Share_Clicked);
+}
+
+void PanelGameOver::init(int score, int highscore, const std::string& message) {
+    Flash();
+    CountUp(score);
+    txtGameOverFullHighScore->text =
+        fmt::format("{}\n{}: {}", message, Localized("txt_BestScore"), std::max(score, highscore));
+    // TODO(#8): RankUtility::getCurrentXP(), SaveCurrentXP(GameMode, CurrentLevel, score), getCurrentRank()
+
+    const bool winter = CurrentProfile().IsWinter();
+    ShowReplayButton(winter);
+    if (!winter && pnlGameOverFullShamanHolder) ShowShaman();
+    // TODO(#8): XPRankCircle::Initiate(fromXP, toXP, rank, xpIncrement, animate) on pnlRankCircleGameOver
+    // TODO(#5): HomeBottomMenuHelper::SetForGameOver()
+
+    imgNewBest->SetActive(score >= highscore);
+    ShowBadges();
+    // TODO(#8): ThemeOrganizer::ThemeFixForGameOver(), after handing it the XP text, hills and mountains
+}
+
+void PanelGameOver::Flash() {
+    Object& veil = pnlEffectPnlGOFull->Owner();
+    veil.SetActive(true);
+    pnlEffectPnlGOFull->color = kFlashColor;
+    tween::FadeTo(veil, 0,
+                  {.time = 0.5f, .ease = Ease::InCubic, .onComplete = [&veil] { veil.SetActive(false); }});
+}
+
+void PanelGameOver::CountUp(int score) {
+    txtCurrentGameScore->text = "0";
+    const auto show = [this](float value) { txtCurrentGameScore->text = std::to_string(std::lround(value)); };
+    const auto finish = [this, score] {
+        txtCurrentGameScore->text = std::to_string(score);
+        if (!btnGameoverFullShareHighlight) return;
+        tween::MoveXTo(
+            *btnGameoverFullShareHighlight, kShineEndX,
+            {.time = 3, .loop = Loop::Repeat, .space = Space::Local, .name = "tween_ShareButtonHighlight"});
+    };
+    tween::Value(Owner(), 0, static_cast<float>(score), show,
+                 {.time = 0.8f, .delay = 0.2f, .ease = Ease::Linear, .onComplete = finish});
+}
+
+void PanelGameOver::ShowReplayButton(bool winter) {
+    btnReplayGameOverFull->Owner().SetActive(!winter);
+    btnReplayGameOverFull_Winter->Owner().SetActive(winter);
+    (winter ? btnReplayGameOverFull_Winter : btnReplayGameOverFull)
+        ->ReplaceListeners(*this, GameOverFullRestart_Clicked);
+}
+
+void PanelGameOver::ShowShaman() {
+    // TODO(#8): a copy of Main's shaman under the holder (switch that on in the template):
+    // ShamanRanking::SetForUI("gameOver"), WearMask(), and OpenMaskSelectionModal() as the holder's listener
+    if (CurrentProfile().ShamanUnlockedInGame && DecorRandom().Int(0, kGamesPerBalloon) == 1) {
+        StartRoutine(PopBalloon(DecorRandom().Float(kEarliestBalloon, kLatestBalloon)));
+    }
+}
+
+Routine PanelGameOver::PopBalloon(float seconds) {
+    co_await Seconds(seconds);
+    if (!imgBaloonGameOverFull) co_return;
+    imgBaloonGameOverFull->SetActive(true);
+    imgBaloonGameOverFull->SetLocalScale({0.8f, 0.5f, 1});
+    tween::ScaleTo(*imgBaloonGameOverFull, Vec3(1), {.time = 0.5f, .ease = Ease::OutElastic});
+}
+
+void PanelGameOver::ShowBadges() {
+    const UserPref& profile = CurrentProfile();
+    // TODO(#9): pnlPiggyBank->SetActive(PiggyBankPanel::IsPiggyOfferActive())
+    // TODO(#9): pnlSpecialOffer->SetActive(OfferManager::IsAnyOfferActive())
+    if (pnlSpecialOffer->IsActive()) txtSpecialOfferCountDown->text = TimeUntil(profile.WelcomeOfferEndDate);
+
+    txtCurrentGems->text = std::to_string(profile.Gems);
+    if (!profile.RemoveAdsPurchased && RemoveAdsForNDaysUtility::SingleInstance().IsRemoveAdsActive()) {
+        imgRemoveAdsDuration->SetActive(true);
+        txtRemoveAdsDuration->text = TimeUntil(profile.RemoveAdsForNDaysEndTime);
+    }
+}
+
+void PanelGameOver::GameOverFullRestart_Clicked() {
+    Log::Info("GameOverFullRestart_Clicked");
+    LeaveGame(SceneCommandEnum::LoadGameSingle, CommandReferrer::RestartSinglePlayer);
+    QxAdjust::inst().SetPlayButtonLocation(QxAdjust::PlayButtonLocation::GAMEOVER);
+}
+
+void PanelGameOver::ClickHomeButton() {
+    SoundTrigger::Instance().PlayButtonClick();
+    SingletonManager::Instance().GuiEventListener()->GoHome();
+    QxAdjust::inst().LogButtonClick(QxAdjust::ButtonClick::HOME, kPageName);
+}
+
+void PanelGameOver::Btn_ShowSettings_Clicked() {
+    LeaveGame(SceneCommandEnum::LoadSettings);
+    QxAdjust::inst().LogSetting(kPageName);
+}
+
+void PanelGameOver::Btn_BuyGems_Clicked() {
+    SingletonManager::Instance().CanvasManager()->ShowBuyGemModal(kShopSource);
+}
+
+void PanelGameOver::Btn_SpecialOffer_Clicked() {
+    SingletonManager::Instance().CanvasManager()->ShowWelcomeOfferModal(kShopSource);
+}
+
+void PanelGameOver::Btn_ShowLeaderboard_Clicked() {
+    SoundTrigger::Instance().PlayButtonClick();
+}
+
+void PanelGameOver::Btn_Share_Clicked() {
+    QxAdjust::inst().LogButtonClick(QxAdjust::ButtonClick::SHARE, kPageName);
+}
+
+}  // namespace tumbra

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace tumbra {
+
+class Button;
+class Image;
+class Text;
+
+/// The page that ends every game. It is no dialog: it stays until one of its buttons leaves the scene.
+class PanelGameOver : public Component {
+public:
+    static void Describe(Describer& type);
+
+    /// Fills the page and awards the game's XP. `highscore` is the best score before this game.
+    void init(int score, int highscore, const std::string& message);
+
+    static void GameOverFullRestart_Clicked();
+    static void ClickHomeButton();
+    static void Btn_ShowSettings_Clicked();
+    static void Btn_BuyGems_Clicked();
+    static void Btn_SpecialOffer_Clicked();
+    static void Btn_ShowLeaderboard_Clicked();
+    static void Btn_Share_Clicked();
+
+    Handle<Text> txtCurrentGameScore;
+    Handle<Text> txtGameOverFullHighScore;
+    Handle<Image> pnlEffectPnlGOFull;
+    Handle<Button> btnReplayGameOverFull;
+    Handle<Button> btnReplayGameOverFull_Winter;
+    Handle<Object> imgNewBest;
+    Handle<Object> pnlPiggyBank;
+    Handle<Object> pnlSpecialOffer;
+    Handle<Text> txtSpecialOfferCountDown;
+    Handle<Text> txtCurrentGems;
+    Handle<Object> imgRemoveAdsDuration;
+    Handle<Text> txtRemoveAdsDuration;
+
+    // A template may leave these out.
+    Handle<Object> btnGameoverFullShareHighlight;
+    Handle<Button> pnlGameOverFullShamanHolder;
+    Handle<Object> imgBaloonGameOverFull;
+
+private:
+    void Flash();
+    void CountUp(int score);
+    void ShowReplayButton(bool winter);
+    void ShowShaman();
+    void ShowBadges();
+    Routine PopBalloon(float seconds);
+};
+
+}  // namespace tumbra
