@@ -5,6 +5,7 @@
 #include "core/state/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
+#include "hud/GUIManager.h"
 
 namespace tumbra {
 namespace {
@@ -86,9 +87,10 @@ void GameLogic::ManageDangerZone() {
     TopBlock = top;
 
     data.DangerZoneList = top >= kAlarmRow ? GetDangerZoneList() : std::vector<int>();
-    // TODO(#5): GUIManager::ManageBoardAlarm()
-    // TODO(#5): if (top == kOneSnapRow) GUIManager::EnableBoardAlarmTimed(1)
-    // TODO(#5): if (top == kTwoSnapsRow) GUIManager::EnableBoardAlarmTimed(2)
+    GUIManager& gui = GUIManager::SingleInstance();
+    gui.ManageBoardAlarm();
+    if (top == kOneSnapRow) gui.EnableBoardAlarmTimed(1);
+    if (top == kTwoSnapsRow) gui.EnableBoardAlarmTimed(2);
 }
 
 int GameLogic::GetTopBlock() const {

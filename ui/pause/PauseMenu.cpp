@@ -8,7 +8,6 @@
 #include "core/levels/LevelManager.h"
 #include "core/play/Main.h"
 #include "core/score/ScoreManager.h"
-#include "core/sound/PlayerSwitches.h"
 #include "core/sound/SoundTrigger.h"
 #include "core/state/GameData.h"
 #include "engine/base/Log.h"
@@ -17,6 +16,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Describer.h"
 #include "engine/scene/Object.h"
+#include "engine/sound/Mixer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "hud/GUIEventListener.h"
@@ -25,6 +25,7 @@
 #include "services/events/QxAdjust.h"
 #include "ui/loader/SceneRouting.h"
 #include "ui/localization/Localized.h"
+#include "ui/settings/Switches.h"
 
 namespace tumbra {
 namespace {
@@ -117,12 +118,15 @@ void PauseMenu::ShowSwitches() {
 }
 
 void PauseMenu::TurnMusic_Clicked() {
-    ToggleMusic();
+    SoundTrigger::Instance().PlayButtonClick();
+    SwitchMusic(!CurrentProfile().MusicOn);
     ShowSwitches();
 }
 
 void PauseMenu::TurnSound_Clicked() {
-    ToggleSound();
+    SwitchSoundFx(!CurrentProfile().SoundFXOn);
+    if (CurrentProfile().SoundFXOn) SoundTrigger::Instance().PlayButtonClick();
+    Log::Info("TurnSound_Clicked toggle: {}", Mixer::AreEffectsMuted() ? "True" : "False");
     ShowSwitches();
 }
 
