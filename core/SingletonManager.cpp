@@ -9,6 +9,9 @@
 #include "hud/GUIEventListener.h"
 #include "progression/skins/SkinManager.h"
 #include "ui/dialogs/BackButtonAction.h"
+#include "ui/home/HomeBottomMenuHelper.h"
+#include "ui/home/Intro.h"
+#include "ui/settings/SettingsScene.h"
 #include "ui/shape/IphoneXFixer.h"
 
 namespace tumbra {
@@ -40,9 +43,13 @@ Handle<GUIEventListener> SingletonManager::GuiEventListener() {
     return Cached(guiEventListener_);
 }
 
-// TODO(#5): Handle<SettingsScene> SingletonManager::SettingsScene() { return Cached(settingsScene_); }
+Handle<SettingsScene> SingletonManager::SettingsScene() {
+    return Cached(settingsScene_);
+}
 
-// TODO(#5): Handle<Intro> SingletonManager::IntroScene() { return Cached(intro_); }
+Handle<Intro> SingletonManager::IntroScene() {
+    return Cached(intro_);
+}
 
 Handle<GameEngineTimeBased> SingletonManager::GameEngineTimeBased() {
     return Cached(gameEngineTimeBased_);
@@ -54,8 +61,9 @@ Handle<GameEngineTimeBased> SingletonManager::GameEngineTimeBased() {
 
 // TODO(#8): Handle<BuyMaskHelper> SingletonManager::BuyMaskHelper() { return Cached(buyMaskHelper_); }
 
-// TODO(#5): Handle<HomeBottomMenuHelper> SingletonManager::HomeBottomMenuHelper()
-// { return Cached(homeBottomMenuHelper_); }
+Handle<HomeBottomMenuHelper> SingletonManager::HomeBottomMenuHelper() {
+    return Cached(homeBottomMenuHelper_);
+}
 
 Handle<IphoneXFixer> SingletonManager::IphoneXFixer() {
     return Cached(iPhoneXFixer_);

@@ -9,7 +9,6 @@ namespace tumbra {
 
 /// Reports the player's loyalty milestones, each once. It stands on the home screen, where the services have
 /// had time to start.
-// TODO(#5): <Object name="Milestones"><Kov_LogEventController/></Object> in the home scene
 class Kov_LogEventController : public Component {
 public:
     /// Goes to the social network and the milestone analytics, as far as they are ready; never retried.

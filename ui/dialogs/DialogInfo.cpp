@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogInfo.h"
 
+#include "core/play/Main.h"
 #include "engine/scene/Describer.h"
 #include "engine/text/Text.h"
 #include "ui/dialogs/UILoader.h"
@@ -22,16 +23,12 @@ DialogInfo& DialogInfo::Push(std::string text) {
 
 void DialogInfo::Show() {
     Dialog::Show();
-    SetOnStartEndAction([] { SetBoardGesturesActive(false); });
-    SetOnHideCompleteAction([] { SetBoardGesturesActive(true); });
+    SetOnStartEndAction([] { Main::SetGestureInput(false); });
+    SetOnHideCompleteAction([] { Main::SetGestureInput(true); });
 }
 
 void DialogInfo::SetText(std::string text) {
     if (textInfo) textInfo->text = std::move(text);
-}
-
-void SetBoardGesturesActive([[maybe_unused]] bool active) {
-    // TODO(#4): when SingletonManager::Main() exists, its gesture-input object's SetActive(active)
 }
 
 }  // namespace tumbra

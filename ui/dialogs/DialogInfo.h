@@ -23,7 +23,4 @@ public:
     Handle<Text> textInfo;
 };
 
-/// Switches the board's gesture input, when the scene has a board.
-void SetBoardGesturesActive(bool active);
-
 }  // namespace tumbra

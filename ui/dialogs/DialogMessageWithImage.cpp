@@ -1,14 +1,18 @@
 #include "ui/dialogs/DialogMessageWithImage.h"
 
 #include "boosters/inventory/BoosterName.h"
+#include "core/SingletonManager.h"
+#include "core/levels/GameEngineTimeBased.h"
+#include "core/play/Main.h"
 #include "core/sound/SoundTrigger.h"
 #include "core/state/GameData.h"
 #include "engine/Run.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Describer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "hud/GUIEventListener.h"
-#include "ui/dialogs/DialogInfo.h"
+#include "progression/skins/SkinManager.h"
 #include "ui/localization/Localized.h"
 
 namespace tumbra {
@@ -63,9 +67,10 @@ void DialogMessageWithImage::Hide() {
 }
 
 DialogMessageWithImage::Tip DialogMessageWithImage::TipFor(const std::string& messageType) const {
-    const auto boosterTip = []([[maybe_unused]] BoosterName booster, Handle<Object> picture) {
-        // TODO(#4): the key is SkinManager::GetCurrentSkin().GetBoosterTip(booster)
-        return Tip{"", picture, "btn_useNow"};
+    const auto boosterTip = [](BoosterName booster, Handle<Object> picture) {
+        const Skin& skin = CurrentSkin();
+        picture->Get<Image>().picture = skin.GetBoosterIcon(booster, SkinBoosterIconType::NORMAL);
+        return Tip{skin.GetBoosterTip(booster), picture, "btn_useNow"};
     };
     if (messageType == "Blowing")
         return boosterTip(BoosterName::BlowingBrick, imgBlowingBooster_GameMessageImage);
@@ -78,16 +83,13 @@ DialogMessageWithImage::Tip DialogMessageWithImage::TipFor(const std::string& me
 }
 
 void DialogMessageWithImage::HoldGame() {
-    if (GameData::SingleInstance().GameMode == GameModeEnum::TimeBased) {
-        // TODO(#4): GameEngineTimeBased::PauseTimer()
-    }
-    SetBoardGesturesActive(false);
-    SetOnHideCompleteAction([] {
-        const GameData& data = GameData::SingleInstance();
-        if (data.GameMode == GameModeEnum::TimeBased && !data.TutorialMode) {
-            // TODO(#4): GameEngineTimeBased::ResumeTimer()
-        }
-        SetBoardGesturesActive(true);
+    const bool isTimed = GameData::SingleInstance().GameMode == GameModeEnum::TimeBased;
+    const auto clock = isTimed ? SingletonManager::Instance().GameEngineTimeBased() : nullptr;
+    if (clock) clock->PauseTimer();
+    Main::SetGestureInput(false);
+    SetOnHideCompleteAction([clock] {
+        if (clock && !GameData::SingleInstance().TutorialMode) clock->ResumeTimer();
+        Main::SetGestureInput(true);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/input/FreezeDetect.h"
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
 #include "engine/data/Template.h"
@@ -87,7 +88,7 @@ void UILoader::RemoveDialog(const Dialog& dialog) {
     if (!dialogStack.empty()) return;
     Guarded("UILoader::RemoveDialog", [] {
         BackButtonAction::SingleInstance().DeleteOverrideAction();
-        // TODO(#4): FreezeDetect::Check()
+        FreezeDetect::Check();
     });
 }
 

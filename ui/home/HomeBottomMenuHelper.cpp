@@ -1,0 +1,148 @@
+#include "ui/home/HomeBottomMenuHelper.h"
+
+#include "core/SingletonManager.h"
+#include "core/sound/SoundTrigger.h"
+#include "core/state/GameData.h"
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Describer.h"
+#include "engine/ui/Button.h"
+#include "hud/CanvasManager.h"
+
+namespace tumbra {
+namespace {
+
+struct BarShape {
+    float y;
+    float height;
+    Color color;
+};
+
+constexpr BarShape kShrunk{107, 213, Color::FromBytes(24, 54, 102)};
+constexpr BarShape kEnlarged{139, 324, Color::FromBytes(82, 91, 105)};
+
+void Reshape(Object& bar, const BarShape& shape) {
+    bar.SetAnchoredPosition({0, shape.y});
+    bar.SetSize({bar.Size().x, shape.height});
+    bar.Get<Image>().color = shape.color;
+}
+
+}  // namespace
+
+TUMBRA_COMPONENT(HomeBottomMenuHelper);
+
+void HomeBottomMenuHelper::Describe(Describer& type) {
+    using Self = HomeBottomMenuHelper;
+    Component::Describe(type);
+    type.Field("btnCloseBottomMenu", &Self::btnCloseBottomMenu)
+        .Field("pnlHomeBottomBg", &Self::pnlHomeBottomBg)
+        .Field("pnlBottomMenu", &Self::pnlBottomMenu)
+        .Field("pnlChangeMask", &Self::pnlChangeMask)
+        .Field("pnlChangeSkin", &Self::pnlChangeSkin)
+        .Field("pnlSocialLeaderboard", &Self::pnlSocialLeaderboard)
+        .Field("pnlSocialLBContent", &Self::pnlSocialLBContent)
+        .Field("templateSocialLeaderBoardItem", &Self::templateSocialLeaderBoardItem)
+        .Field("templateSocialAddFriends", &Self::templateSocialAddFriends)
+        .Field("BtnRemoveAd", &Self::BtnRemoveAd)
+        .Field("BtnShop", &Self::BtnShop)
+        .Field("BtnFacebook", &Self::BtnFacebook);
+    type.Message("ChangeMask_Clicked", &Self::ChangeMask_Clicked)
+        .Message("ShowChangeSkin", &Self::ShowChangeSkin)
+        .Message("ShowLeaderboard", &Self::ShowLeaderboard)
+        .Message("FBButton_Clicked", &Self::FBButton_Clicked)
+        .Message("OpenShop_Clicked", &Self::OpenShop_Clicked);
+}
+
+void HomeBottomMenuHelper::OnStart() {
+    if (const auto canvas = SingletonManager::Instance().CanvasManager())
+        canvas->pnlMaskSelectionModal = Owner();
+    // TODO(#8): when Owner() carries a BuySkinHelper, BuySkinHelper::WearSkinToParent()
+}
+
+void HomeBottomMenuHelper::ShowBottomMenu() {
+    HideAll();
+    ShrinkBottomMenu();
+    pnlBottomMenu->SetActive(true);
+    SoundTrigger::Instance().PlayButtonClick();
+}
+
+void HomeBottomMenuHelper::HideBottomMenu() {
+    Owner().SetActive(false);
+}
+
+void HomeBottomMenuHelper::ShowChangeMask() {
+    Open(*pnlChangeMask);
+}
+
+void HomeBottomMenuHelper::ShowChangeSkin() {
+    Open(*pnlChangeSkin);
+    // TODO(#8): Owner().Get<BuySkinHelper>().SetSkinBuyPanel()
+}
+
+void HomeBottomMenuHelper::ShowLeaderboard() {
+    SoundTrigger::Instance().PlayButtonClick();
+    Open(*pnlSocialLeaderboard);
+}
+
+void HomeBottomMenuHelper::Open(Object& panel) {
+    Owner().SetActive(true);
+    HideAll();
+    EnlargeBottomMenu();
+    panel.SetActive(true);
+}
+
+void HomeBottomMenuHelper::HideAll() {
+    for (const Handle<Object>& panel : {pnlBottomMenu, pnlChangeMask, pnlChangeSkin, pnlSocialLeaderboard}) {
+        panel->SetActive(false);
+    }
+}
+
+void HomeBottomMenuHelper::ShrinkBottomMenu() {
+    Reshape(*pnlHomeBottomBg, kShrunk);
+    btnCloseBottomMenu->Owner().SetActive(false);
+}
+
+void HomeBottomMenuHelper::EnlargeBottomMenu() {
+    Reshape(*pnlHomeBottomBg, kEnlarged);
+    btnCloseBottomMenu->Owner().SetActive(true);
+    btnCloseBottomMenu->ReplaceListeners(*this, [this] { ShowBottomMenu(); });
+}
+
+void HomeBottomMenuHelper::FBButton_Clicked() {
+    // TODO(#10): SocialFBManager::forceUserToLogin = true; SocialFBManager::CallFBInit()
+    ShowLeaderboard();
+}
+
+void HomeBottomMenuHelper::OpenShop_Clicked() {
+    SingletonManager::Instance().CanvasManager()->ShowBuyGemModal("Home_Bottom");
+}
+
+void HomeBottomMenuHelper::btn_InviteFriends_Clicked() {
+    SoundTrigger::Instance().PlayButtonClick();
+}
+
+void HomeBottomMenuHelper::PopulateSocialLeaderBoard() {
+    for (const auto& row : pnlSocialLBContent->Children())
+        row->Destroy();
+    const auto& friends = GameData::SingleInstance().friendsList;
+    if (!friends) return;
+    for ([[maybe_unused]] const SocialLeaderBoardItem& entry : *friends) {
+        Instantiate(templateSocialLeaderBoardItem, {.parent = pnlSocialLBContent});
+        // TODO(#10): the row's SocialLeaderBoardItemGUI takes entry.fbID, entry.highscore and
+        // UtilityTumbra::GetFirstName(entry.name); then SetupItem()
+    }
+    Instantiate(templateSocialAddFriends, {.parent = pnlSocialLBContent})
+        .Get<Button>()
+        .ReplaceListeners(*this, [this] { btn_InviteFriends_Clicked(); });
+}
+
+void HomeBottomMenuHelper::SetForGameOver() {
+    BtnRemoveAd->SetActive(true);
+    BtnShop->SetActive(false);
+    BtnFacebook->SetActive(true);
+    Log::Info("FacebookConnected: {}", CurrentProfile().FacebookConnected);
+    // TODO(#10): log the network's logged-in flag; SocialFBManager::forceUserToLogin = false; CallFBInit();
+    // then ShowLeaderboard() when FacebookConnected, logged in and holding an access token
+}
+
+}  // namespace tumbra

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/data/Template.h"
+#include "engine/scene/Component.h"
+
+namespace tumbra {
+
+class Button;
+
+/// The bottom bar of the home screen and the game-over page. It shows its row of buttons, or grows to show
+/// one of three panels with a close button.
+class HomeBottomMenuHelper : public Component {
+public:
+    static void Describe(Describer& type);
+
+    void ShowBottomMenu();
+    void HideBottomMenu();
+    void ShowChangeMask();
+    void ChangeMask_Clicked() { ShowChangeMask(); }
+    void ShowChangeSkin();
+    void ShowLeaderboard();
+
+    void HideAll();
+    void ShrinkBottomMenu();
+    void EnlargeBottomMenu();
+
+    void FBButton_Clicked();
+    void OpenShop_Clicked();
+    void btn_InviteFriends_Clicked();
+
+    /// Rebuilds the friends board from `GameData::friendsList`.
+    void PopulateSocialLeaderBoard();
+    void SetForGameOver();
+
+    Handle<Button> btnCloseBottomMenu;
+    Handle<Object> pnlHomeBottomBg;
+    Handle<Object> pnlBottomMenu, pnlChangeMask, pnlChangeSkin, pnlSocialLeaderboard;
+    Handle<Object> pnlSocialLBContent;
+    Template templateSocialLeaderBoardItem, templateSocialAddFriends;
+    Handle<Object> BtnRemoveAd, BtnShop, BtnFacebook;
+
+private:
+    void OnStart() override;
+    void Open(Object& panel);
+};
+
+}  // namespace tumbra
