@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/SingletonManager.h"
 #include "core/board/GameLogic.h"
+#include "core/input/FingerManager.h"
 #include "core/state/GameData.h"
 #include "engine/Run.h"
 #include "engine/base/Log.h"
@@ -10,6 +12,9 @@
 #include "engine/scene/Describer.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Text.h"
+#include "hud/CanvasManager.h"
+#include "hud/GUIEventListener.h"
+#include "hud/GUIManager.h"
 
 namespace tumbra {
 namespace {
@@ -19,8 +24,13 @@ constexpr Vec3 kPopStartScale{0.9f, 0.8f, 1};
 constexpr float kPopSeconds = 0.5f;
 
 Handle<Text> MidBoardCounter() {
-    // TODO(#5): CanvasManager::txtRemaningTimeMidBoard
-    return nullptr;
+    const Handle<CanvasManager> canvas = SingletonManager::Instance().CanvasManager();
+    return canvas ? canvas->txtRemaningTimeMidBoard : nullptr;
+}
+
+bool IsExtraTimeCardOpen() {
+    const Handle<CanvasManager> canvas = SingletonManager::Instance().CanvasManager();
+    return canvas && canvas->canvasContinueMoreTime && canvas->canvasContinueMoreTime->IsActive();
 }
 
 void PopMidBoardCounter(int seconds) {
@@ -77,13 +87,16 @@ void GameEngineTimeBased::ResumeStoppedGame() {
         levelOver.reset();
         data.GameOverActive = false;
     }
-    // TODO(#5): if CanvasManager::canvasContinueMoreTime is active: GUIManager::DiscardExtraTimeProposal(),
-    // GameData::GameCanRun = true, FingerManager::AllowTap = true
+    if (IsExtraTimeCardOpen()) {
+        GUIManager::SingleInstance().DiscardExtraTimeProposal();
+        data.GameCanRun = true;
+        FingerManager::SingleInstance().AllowTap = true;
+    }
 }
 
 void GameEngineTimeBased::UpdateGUI() {
     const int seconds = WholeSeconds();
-    // TODO(#5): GUIEventListener::ScriptObjectGameCenter->SendMessage("UpdateTimeRemainingOnGUI", seconds)
+    SendToHud("UpdateTimeRemainingOnGUI", seconds);
     if (seconds < 0 || seconds > kCountdownFrom) return ClearMidBoardCounter();
     PopMidBoardCounter(seconds);
 }

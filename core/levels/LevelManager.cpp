@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
 #include "engine/base/Strings.h"
+#include "hud/GUIManager.h"
 #include "platform/Analytics.h"
 #include "platform/Files.h"
 #include "services/events/QxAdjust.h"
@@ -29,14 +30,13 @@ GameData& Data() {
 
 void WriteHeader() {
     const GameData& data = Data();
+    GUIManager& gui = GUIManager::SingleInstance();
     if (data.CurrentChallengeData && data.CurrentChallengeData->scoreToBeat >= 0) {
-        // TODO(#4): GUIManager::WriteChallengedScoreToGamePlayGUI(data.CurrentChallengeData->scoreToBeat)
+        gui.WriteChallengedScoreToGamePlayGUI(data.CurrentChallengeData->scoreToBeat);
     } else if (data.GameMode == GameModeEnum::Normal) {
-        // TODO(#4): if (data.GameChallengeMode) GUIManager::ArrangeChallengeTarget()
-        // TODO(#4):
-        // GUIManager::WriteHighScoreToGamePlayGUI(ScoreManager::SingleInstance().GetHighScoreOfTheme())
+        gui.WriteHighScoreToGamePlayGUI(ScoreManager::SingleInstance().GetHighScoreOfTheme());
     } else if (data.GameMode == GameModeEnum::TimeBased) {
-        // TODO(#4): GUIManager::WriteTimeRemaningToGUI(Constants::GamePlayTimeForTimeMode)
+        gui.WriteTimeRemaningToGUI(Constants::GamePlayTimeForTimeMode);
     }
 }
 
@@ -114,7 +114,7 @@ LevelManager& LevelManager::SingleInstance() {
 void LevelManager::LoadScene() {
     ClearBoardState(Data());
     WriteHeader();
-    // TODO(#4): GUIManager::WriteBoostersGemsToGUI()
+    GUIManager::SingleInstance().WriteBoostersGemsToGUI();
 }
 
 void LevelManager::ResetScene() {
@@ -188,7 +188,7 @@ void LevelManager::CheckLevelUp() {
 
 void LevelManager::LoadNextLevel() {
     LoadLevelData(HandOut(FindNextLevel(Data())));
-    // TODO(#4): GUIManager::WriteLevelUpToGUI()
+    GUIManager::SingleInstance().WriteLevelUpToGUI();
 }
 
 void LevelManager::LoadSavedGame() {

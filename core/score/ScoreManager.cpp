@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/SingletonManager.h"
+#include "core/play/Main.h"
 #include "core/state/GameData.h"
 #include "core/wallet/FinancialHelper.h"
 #include "engine/Run.h"
@@ -9,6 +11,9 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "hud/GUIEventListener.h"
+#include "hud/GUIManager.h"
+#include "hud/effects/RisingPointText.h"
 #include "services/events/QxAdjust.h"
 
 namespace tumbra {
@@ -17,6 +22,11 @@ namespace {
 /// One of these, drawn evenly, is what a bonus brick pays.
 constexpr std::array kBonusGems{1, 1, 1, 1, 1, 2, 2, 3, 3};
 constexpr int kFirstCombo = 2;
+
+constexpr float kPointsDepth = -3;
+constexpr Color kPointsBrightening{1.5f, 1.5f, 1.5f, 1};
+constexpr float kPointsSeconds = 1;
+constexpr float kPointsRiseSpeed = 0.5f;
 
 /// A points text begins at its position, so it moves left by half its length, up to three digits.
 float PointsTextOffset(int points) {
@@ -56,32 +66,45 @@ void ScoreManager::SetScore(float xPosition, float yPosition, int width, int mul
     PopBrickScore(center + PointsTextOffset(points), yPosition, std::to_string(points), color);
 }
 
-void ScoreManager::PopBrickScore(float, float, const std::string&, Color) {
-    // TODO(#4): a Main::RisingPointText at (x, y, -3), its colour 1.5 times as bright; Setup(text, 1, 0.5)
+void ScoreManager::PopBrickScore(float xPosition, float yPosition, const std::string& text,
+                                 Color scoreColor) {
+    const Template& source = SingletonManager::Instance().Main()->RisingPointText;
+    auto& points =
+        Instantiate(source, {.position = Vec3(xPosition, yPosition, kPointsDepth)}).Get<RisingPointText>();
+    points.color = (scoreColor * kPointsBrightening).WithAlpha(1);
+    points.Setup(text, kPointsSeconds, kPointsRiseSpeed);
 }
 
 void ScoreManager::PopBonusMultiplierAnimation(int multiplier) {
     if (multiplier > kFirstCombo) RemoveMultiplierTexts();
-    // TODO(#5): GUIManager::PopExtraTimeIcon(multiplier) in the time mode, else
-    // PopComboIconForEndless(multiplier)
-    // TODO(#5): GUIEventListener::ScriptObjectGameCenter->SendMessage("PopRisingPointMultiplier", multiplier)
+    if (GameData::SingleInstance().GameMode == GameModeEnum::TimeBased) {
+        GUIManager::SingleInstance().PopExtraTimeIcon(multiplier);
+    } else {
+        GUIManager::SingleInstance().PopComboIconForEndless(multiplier);
+    }
+    SendToHud("PopRisingPointMultiplier", multiplier);
 }
 
-void ScoreManager::SetEarnedGem([[maybe_unused]] int bonusBrickId) {
+void ScoreManager::SetEarnedGem(int bonusBrickId) {
     const int gems = BoardRandom().Pick(kBonusGems);
     FinancialHelper::SingleInstance().AddPlayerGems_NoPurchase(gems, GemEarnedSources::BonusBlock);
-    // TODO(#5): GUIManager::PopGemAnimationFromBlock(gems, bonusBrickId), then PopGemHolderAnimation(gems)
+    GUIManager::SingleInstance().PopGemAnimationFromBlock(gems, bonusBrickId);
+    GUIManager::SingleInstance().PopGemHolderAnimation(gems);
 }
 
-void ScoreManager::SetEarnedPresentBlock([[maybe_unused]] int presentBlockId) {
-    // TODO(#9): GUIManager::PopPresentGemAnimationFromBlockToPopup(GameData::currentPresentObject,
-    // presentBlockId) if PresentUtility::DecideForPresentBlockPopup(), else PopPresentGemAnimationFromBlock
-    // with the same
+void ScoreManager::SetEarnedPresentBlock(int presentBlockId) {
+    // A present brick can outlast its present, and must still clear like any other.
+    if (const std::optional<PresentObject> present = GameData::SingleInstance().currentPresentObject) {
+        // TODO(#9): PopPresentGemAnimationFromBlockToPopup instead, if
+        // PresentUtility::DecideForPresentBlockPopup()
+        GUIManager::SingleInstance().PopPresentGemAnimationFromBlock(*present, presentBlockId);
+    }
     QxAdjust::inst().LogVideoBlock(QxAdjust::VideoBlockAction::MATCH_BLOCK);
 }
 
-void ScoreManager::SetEarnedPresentBlockFrom_PanelOrPopup(const PresentObject&, const std::string&) {
-    // TODO(#5): GUIManager::PopPresentGemAnimationFromPresentPanel(presentObject, from)
+void ScoreManager::SetEarnedPresentBlockFrom_PanelOrPopup(const PresentObject& presentObject,
+                                                          const std::string& from) {
+    GUIManager::SingleInstance().PopPresentGemAnimationFromPresentPanel(presentObject, from);
     QxAdjust::inst().LogVideoBlock(QxAdjust::VideoBlockAction::COLLECT);
 }
 
