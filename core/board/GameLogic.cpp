@@ -2,6 +2,7 @@
 
 #include "core/board/BoardRules.h"
 #include "core/board/BrickObjects.h"
+#include "core/levels/LevelManager.h"
 #include "core/state/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
@@ -56,7 +57,7 @@ void GameLogic::ObjectDragged(int objectId, Vec3 oldObjectPosition, Vec3 newObje
     data.CurrentBonusMultiplier = 0;
 
     if (data.TutorialMode) {
-        // TODO(#4): LevelManager::DestroyTutorialAnimation()
+        LevelManager::SingleInstance().DestroyTutorialAnimation();
         return;
     }
     // TODO(#8): ShamanSkillManager::OnMovementEnd(), when the power bar exists

@@ -12,6 +12,7 @@
 #include "core/state/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
+#include "engine/base/Strings.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Describer.h"
@@ -22,6 +23,7 @@
 #include "hud/GUIEventListener.h"
 #include "hud/GUIManager.h"
 #include "platform/Configuration.h"
+#include "platform/Web.h"
 #include "services/events/QxAdjust.h"
 #include "ui/loader/SceneRouting.h"
 #include "ui/localization/Localized.h"
@@ -137,6 +139,10 @@ void PauseMenu::VibrationButtonToggle() {
 
 void PauseMenu::SupportClicked() {
     SoundTrigger::Instance().PlayButtonClick();
+}
+
+std::string PauseMenu::MyEscapeURL(std::string_view url) {
+    return ReplaceAll(platform::EscapeUrl(url), "+", "%20");
 }
 
 void PauseMenu::SaveGameClicked() {

@@ -32,6 +32,8 @@ public:
     void TurnSound_Clicked();
     void VibrationButtonToggle();
     static void SupportClicked();
+    /// Escapes a blank as "%20", never as "+".
+    static std::string MyEscapeURL(std::string_view url);
 
     // For developers.
     static void SaveGameClicked();

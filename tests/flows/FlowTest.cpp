@@ -1,0 +1,90 @@
+#include "tests/flows/FlowTest.h"
+
+#include <fmt/format.h>
+
+#include "core/board/GameLogic.h"
+#include "core/files/IOManager.h"
+#include "core/hints/MoveSearch.h"
+#include "core/input/FingerManager.h"
+#include "core/state/GameData.h"
+#include "ui/loader/SceneRouting.h"
+
+namespace tumbra {
+namespace {
+
+constexpr double kLongestEntrance = 0.5;
+constexpr int kMostBadMoves = 200;
+
+}  // namespace
+
+void FlowTest::ArriveAtHome() {
+    CurrentProfile().TutorialPlayed = true;
+    CurrentProfile().WelcomeGiftGiven = true;
+    SaveProfile();
+    driver.Relaunch();
+    AwaitScene(Scenes::kHome);
+}
+
+void FlowTest::StartGame(GameModeEnum mode) {
+    TapWhenReady(mode == GameModeEnum::Normal      ? "btnPlay"
+                 : mode == GameModeEnum::TimeBased ? "btnPlayTimeBased"
+                                                   : "btnPlayMoveBased");
+    AwaitMyTurn();
+}
+
+void FlowTest::Await(std::string_view what, const std::function<bool()>& condition, double seconds) {
+    if (WaitUntil(condition, seconds)) return;
+    throw DriveError(fmt::format("waited in vain for {} in {}; buttons: {}", what, Scene::ActiveName(),
+                                 fmt::join(Buttons(), " ")));
+}
+
+void FlowTest::AwaitButton(std::string_view button, double seconds) {
+    Await(
+        button, [&] { return FindObject(button) && Offers(button); }, seconds);
+}
+
+void FlowTest::TapWhenReady(std::string_view button, double seconds) {
+    AwaitButton(button, seconds);
+    driver.Wait(kLongestEntrance);
+    driver.Tap(button);
+}
+
+void FlowTest::AwaitScene(std::string_view scene) {
+    Await(scene, [&] { return Scene::ActiveName() == scene; });
+    driver.Step();
+}
+
+void FlowTest::AwaitMyTurn() {
+    Await(
+        "the player's turn",
+        [] {
+            return Scene::ActiveName() == Scenes::kGame &&
+                   (FingerManager::SingleInstance().CanDrag() ||
+                    GameLogic::SingleInstance().levelOver.has_value());
+        },
+        20);
+}
+
+void FlowTest::PlayBadMove() {
+    const BoardMatrix& board = GameData::SingleInstance().boardMatrix;
+    const std::vector<BlockMovementInfo> moves = CandidateMoves(board);
+    const auto bad =
+        std::ranges::find_if(moves, [&](const auto& move) { return !CompletesRow(board, move); });
+    const BlockMovementInfo move = bad == moves.end() ? moves.at(0) : *bad;
+    Do(fmt::format("drag {} {} {}", move.row, move.column, move.stepsCount));
+    driver.Step(2);
+    AwaitMyTurn();
+}
+
+void FlowTest::PlayBadlyToTheEnd() {
+    for (int moves = 0; !GameLogic::SingleInstance().levelOver; ++moves) {
+        if (moves == kMostBadMoves) throw DriveError("the board does not fill");
+        PlayBadMove();
+    }
+}
+
+bool FlowTest::HasSavedGame() {
+    return IOManager::SingleInstance().LoadGameInProgress().has_value();
+}
+
+}  // namespace tumbra
