@@ -95,19 +95,20 @@ void CanvasManager::ShowExtraTimeProposal() {
     pnlContinueMoreTime->SetLocalScale(Vec3(0.9f));
     tween::ScaleTo(*pnlContinueMoreTime, Vec3(1), {.time = 0.3f, .ease = Ease::OutBack});
     btnWatchVideo_MoreTime->Get<Button>().interactable = true;
-    ShowExtraTimeStep(ExtraTimeStep::Offer, "Continue?", "txt_ExtraTimeOffer");
+    ShowExtraTimeStep(ExtraTimeStep::Offer, "txt_ExtraTimeOfferTitle", "txt_ExtraTimeOffer");
 }
 
 void CanvasManager::ShowExtraTimeProposal2ndStep() {
-    ShowExtraTimeStep(ExtraTimeStep::Granted, "Extra Time", "txt_ExtraTimeGranted");
+    ShowExtraTimeStep(ExtraTimeStep::Granted, "txt_ExtraTimeGrantedTitle", "txt_ExtraTimeGranted");
 }
 
 void CanvasManager::ShowExtraTimeProposal_NoVideo() {
-    ShowExtraTimeStep(ExtraTimeStep::NoVideo, Localized("btn_TutorialContinue"), "txt_ExtraTimeNoVideo");
+    ShowExtraTimeStep(ExtraTimeStep::NoVideo, "btn_TutorialContinue", "txt_ExtraTimeNoVideo");
 }
 
-void CanvasManager::ShowExtraTimeStep(ExtraTimeStep step, std::string title, std::string_view messageKey) {
-    txtTitleContinueMoreTime->text = std::move(title);
+void CanvasManager::ShowExtraTimeStep(ExtraTimeStep step, std::string_view titleKey,
+                                      std::string_view messageKey) {
+    txtTitleContinueMoreTime->text = Localized(titleKey);
     txtMessageContinueMoreTime->text = Localized(messageKey);
     btnWatchVideo_MoreTime->SetActive(step == ExtraTimeStep::Offer);
     btnPlayAfterVideo_MoreTime->SetActive(step == ExtraTimeStep::Granted);

@@ -127,7 +127,7 @@ public:
 private:
     enum class ExtraTimeStep { Offer, Granted, NoVideo };
 
-    void ShowExtraTimeStep(ExtraTimeStep step, std::string title, std::string_view messageKey);
+    void ShowExtraTimeStep(ExtraTimeStep step, std::string_view titleKey, std::string_view messageKey);
     void ShowStartBooster(const Booster& booster, Image& icon, Image& badge, Image& halo) const;
     void ShowBoosterModal(BoosterName booster);
     Routine OpenOfferAfter(float delay);

@@ -1,0 +1,251 @@
+#include "core/SingletonManager.h"
+#include "core/levels/GameEngineTimeBased.h"
+#include "core/play/Main.h"
+#include "core/state/Constants.h"
+#include "core/state/GameData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Slider.h"
+#include "hud/CanvasManager.h"
+#include "hud/GUIEventListener.h"
+#include "hud/GUIManager.h"
+#include "hud/effects/FlyingIcons.h"
+#include "hud/effects/RisingPointText.h"
+#include "tests/support/GameTest.h"
+#include "tools/drive/BoardPlay.h"
+#include "ui/dialogs/UILoader.h"
+#include "ui/shape/IphoneXFixer.h"
+
+namespace tumbra {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+
+class HudTest : public GameTest {
+protected:
+    /// Up to the first frame of the intro.
+    void OpenGame(GameModeEnum mode = GameModeEnum::Normal) {
+        CurrentProfile().TutorialPlayed = true;
+        StartGame(driver, mode);
+    }
+    void BeginPlay(GameModeEnum mode = GameModeEnum::Normal) {
+        OpenGame(mode);
+        ASSERT_TRUE(WaitForBoard(driver));
+        driver.Wait(0.5);
+    }
+
+    static GameData& Data() { return GameData::SingleInstance(); }
+    static GUIManager& Gui() { return GUIManager::SingleInstance(); }
+    static CanvasManager& Panels() { return *SingletonManager::Instance().CanvasManager(); }
+    static Main& Loop() { return *SingletonManager::Instance().Main(); }
+    static GameEngineTimeBased& Clock() { return *SingletonManager::Instance().GameEngineTimeBased(); }
+};
+
+TEST_F(HudTest, TheIntroHoldsTheGameUntilItsLastWordFades) {
+    OpenGame(GameModeEnum::TimeBased);
+    driver.Wait(1.2);
+    EXPECT_NEAR(Panels().txtGameStartFirst->Owner().LocalPosition().x, 0, 0.01);
+    EXPECT_NEAR(Panels().txtGameStartSecond->Owner().LocalPosition().x, 0, 0.01);
+
+    driver.Wait(1.2);
+    EXPECT_THAT(Texts(), Contains("GO!"));
+    EXPECT_FALSE(Panels().txtGameStartFirst->Owner().IsActive());
+    EXPECT_FALSE(Data().GameCanRun);
+    EXPECT_TRUE(Clock().IsPaused());
+
+    driver.Wait(0.7);
+    EXPECT_TRUE(Data().GameCanRun);
+    EXPECT_FALSE(Clock().IsPaused());
+    EXPECT_EQ(CurrentProfile().Count_TotalGameStart, 1);
+    EXPECT_THAT(Texts(), IsSupersetOf({"TIME LEFT", "Level 1", "x1"}));
+    EXPECT_THAT(Texts(), Not(Contains("GO!")));
+}
+
+TEST_F(HudTest, CountersRestartFromTheNumberOnScreen) {
+    BeginPlay();
+    const auto shown = [](Handle<Text> text) { return std::stoi(text->text); };
+    const auto write = [](int amount) {
+        Data().CurrentScore = CurrentProfile().Gems = amount;
+        Gui().writeCurrentScoreToGUI();
+        Gui().WriteBoostersGemsToGUI();
+    };
+    write(1000);
+    driver.Wait(0.6);
+    EXPECT_NEAR(shown(Panels().txtCurrentScore), 500, 50);
+    EXPECT_NEAR(shown(Panels().txtCurrentGems), 600, 50);
+
+    write(100);
+    driver.Wait(0.6);
+    EXPECT_NEAR(shown(Panels().txtCurrentScore), 300, 50);
+    EXPECT_NEAR(shown(Panels().txtCurrentGems), 300, 50);
+    driver.Wait(0.5);
+    EXPECT_EQ(shown(Panels().txtCurrentScore), 100);
+    EXPECT_EQ(shown(Panels().txtCurrentGems), 100);
+}
+
+TEST_F(HudTest, MessagesWriteTheirTexts) {
+    BeginPlay();
+    const Handle<Text> clock = Panels().txtRemainingTime_TopMenu;
+    const Handle<Text> combo = Loop().RisingPointTextMultiplier;
+    const struct {
+        const char* message;
+        int argument;
+        Handle<Text> text;
+        const char* expected;
+    } cases[] = {
+        {"UpdateTimeRemainingOnGUI", 65, clock, "1:05"},
+        {"UpdateTimeRemainingOnGUI", 600, clock, "10:00"},
+        {"PopRisingPointMultiplier", 2, combo, "x2\nCombo!"},
+        {"PopRisingPointMultiplier", 24, combo, "x24\n<size=40>Out of this world!</size>"},
+        {"PopRisingPointMultiplier", 28, combo, "x28"},
+        {"SetBlowingBoosterCount", -2, Loop().txtBlowingBoosterCount, "0"},
+        {"SetCleanColorBoosterCount", 7, Loop().txtCleanColorsBoosterCount, "7"},
+        {"SetSmashBlocksBoosterCount", 12, Loop().txtSmashBlocksBoosterCount, "12"},
+    };
+    for (const auto& each : cases) {
+        SendToHud(each.message, each.argument);
+        EXPECT_EQ(each.text->text, each.expected) << each.message;
+    }
+}
+
+TEST_F(HudTest, ANewComboReplacesTheFadingOneAtFullStrength) {
+    BeginPlay();
+    const Handle<Text> combo = Loop().RisingPointTextMultiplier;
+    SendToHud("PopRisingPointMultiplier", 2);
+    driver.Wait(2.2);
+    ASSERT_LT(combo->color.a, 0.6f);
+
+    SendToHud("PopRisingPointMultiplier", 4);
+    driver.Wait(0.3);
+    EXPECT_EQ(combo->color.a, 1);
+    EXPECT_TRUE(combo->Owner().IsActive());
+    driver.Wait(2.9);
+    EXPECT_FALSE(combo->Owner().IsActive());
+}
+
+TEST_F(HudTest, ALevelUpChangesBarBackdropAndBadgeAndItsTextsLeave) {
+    BeginPlay();
+    Data().CurrentLevel = 8;
+    Data().CurrentLevelItem.PreviousLevelUpScore = 1000;
+    Data().CurrentLevelItem.TargetLevelUpScore = 1400;
+    Data().CurrentScore = 1100;
+    Gui().WriteLevelUpToGUI();
+    EXPECT_EQ(Loop().sliderLevelUp->Value(), 0.25f);
+    EXPECT_EQ(Panels().imgBgFon->picture.Name(), "bg_3");
+    EXPECT_EQ(Panels().imgBgLeftPlant->picture.Name(), "left_plant_3");
+
+    driver.Wait(0.9);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Level 8!", "Level 8", "x1"}));
+    driver.Wait(0.5);
+    EXPECT_THAT(Texts(), Contains("x8"));
+    EXPECT_THAT(Texts(), Contains(HasSubstr("points")));
+    driver.Wait(3);
+    EXPECT_THAT(Texts(), Not(Contains("Level 8!")));
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr("points"))));
+
+    Panels().ShowRevivalMessage();
+    EXPECT_EQ(Panels().txtRevivalMessage->outlineColor, Constants::colorOutlineLevel3);
+}
+
+TEST_F(HudTest, IconsAndPointsDoTheirWorkAndLeave) {
+    BeginPlay(GameModeEnum::TimeBased);
+    const float before = Clock().TimeLeft();
+    const Placement onBoard{.position = Vec3(1, 2, -5)};
+    for (int i = 0; i < 20; ++i)
+        Instantiate(Loop().templateComboTimeIcon, onBoard);
+    const Handle<Object> star = Instantiate(Loop().templateComboScoreIcon, onBoard);
+    const Handle<Object> gem = Instantiate(Loop().templateGemIconBonus, onBoard);
+    const Handle<Object> points = Instantiate(Loop().RisingPointText, onBoard);
+    points->Get<RisingPointText>().Setup("12", 2, 3);
+
+    driver.Wait(0.9);
+    EXPECT_LT(glm::distance(Vec2(star->Position()), Vec2(Panels().imgTopLeftUI->Owner().Position())), 0.01f);
+    EXPECT_NEAR(points->Position().y, 2.9, 0.03);
+    EXPECT_NEAR(points->Get<Text>().color.a, 0.5, 0.1);
+
+    driver.Wait(1.1);
+    EXPECT_NEAR(Clock().TimeLeft(), before + 20 - 2, 0.1);
+    EXPECT_FALSE(star || gem || points || FindComponent<ComboTimeIcon>());
+}
+
+TEST_F(HudTest, AGameMessageResumesOnlyTheClockThatItPaused) {
+    BeginPlay(GameModeEnum::TimeBased);
+    for (const bool pausedBefore : {false, true}) {
+        if (pausedBefore) Clock().PauseTimer();
+        Panels().ShowGameMessage("Locked");
+        driver.Wait(1);
+        EXPECT_TRUE(Clock().IsPaused());
+        driver.Back();
+        ASSERT_TRUE(WaitUntil([] { return !UILoader::Instance().HasDialogShowing(); }));
+        EXPECT_EQ(Clock().IsPaused(), pausedBefore);
+    }
+}
+
+TEST_F(HudTest, TheExtraTimeCardAlwaysHasAWayOut) {
+    BeginPlay(GameModeEnum::TimeBased);
+    Panels().ShowExtraTimeProposal();
+    driver.Wait(0.5);
+    EXPECT_THAT(Buttons(), ::testing::UnorderedElementsAre("BtnWatchAnAd", "btnEndGameMoreTime"));
+    Panels().ShowExtraTimeProposal_NoVideo();
+    driver.Step();
+    EXPECT_THAT(Buttons(), ::testing::ElementsAre("btnEndGameMoreTime"));
+
+    Panels().ShowExtraTimeProposal2ndStep();
+    driver.Step();
+    const float before = Clock().TimeLeft();
+    driver.Tap("btnPlayAfterVideo");
+    driver.Wait(2);
+    EXPECT_FALSE(Panels().canvasContinueMoreTime->IsActive());
+    EXPECT_NEAR(Clock().TimeLeft(), before + 31 - 2, 0.2);
+}
+
+TEST_F(HudTest, TheStartPanelShowsStockAndLocks) {
+    BeginPlay();
+    GameBoosters& boosters = Data().CurrentGameBoosters;
+    boosters.Get(BoosterName::BlowingBrick).Unlocked = false;
+    boosters.Get(BoosterName::BlowingBrick).Count = 2;
+    boosters.Get(BoosterName::CleanColor).Unlocked = false;
+    boosters.Get(BoosterName::CleanBoard).Unlocked = true;
+    boosters.Get(BoosterName::CleanBoard).Count = 0;
+
+    Panels().WriteBoostersGemsToStartModal();
+    EXPECT_TRUE(boosters.Get(BoosterName::BlowingBrick).Unlocked);
+    EXPECT_EQ(Panels().btnBlowingStartPlus->picture, Panels().spriteBoosterFull);
+    EXPECT_EQ(Panels().btnCleanColorStartPlus->picture, Panels().spriteBoosterLocked);
+    EXPECT_EQ(Panels().haloCleanColorStart->fillAmount, 1);
+    EXPECT_EQ(Panels().btnCleanBoardStartPlus->picture, Panels().spriteBoosterPlus);
+}
+
+TEST_F(HudTest, EveryScreenShapeKeepsTheMenusClearOfTheBoard) {
+    const struct {
+        int width, height;
+        float halfHeight;
+        float extraSkyWidth;
+    } screens[] = {
+        {750, 1334, 8.8f, 0},   {1080, 2159, 8.8f, 0}, {1080, 2160, 10.8f, 0},
+        {1125, 2436, 10.8f, 0}, {1080, 1566, 8.8f, 0}, {1536, 2048, 8.8f, 250},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
+        host.SetScreenSize(screen.width, screen.height);
+        driver.Relaunch();
+        OpenGame();
+        EXPECT_EQ(Camera::Main().HalfHeight(), screen.halfHeight);
+        const Object& sky = Panels().imgBgFon->Owner();
+        EXPECT_NEAR(sky.Size().x - sky.Parent()->Size().x, screen.extraSkyWidth, 0.01);
+
+        const Rect scoreCorner = Panels().imgTopLeftUI->Owner().WorldRect();
+        EXPECT_GT(scoreCorner.min.y, Constants::boardHeight);
+        EXPECT_LT(FindObject("pnlBottomMenu")->WorldRect().max.y, -1.5f);
+        EXPECT_TRUE(
+            scoreCorner.Contains(SingletonManager::Instance().IphoneXFixer()->ShowLevelUpEffect_Fixed()));
+    }
+}
+
+}  // namespace
+}  // namespace tumbra
