@@ -25,6 +25,8 @@ public:
     /// Stops the board and plays the intro, whose last word starts the game. The second line comes first.
     void ShowLevelStartLite(const std::string& startLineSecond, const std::string& startLineFirst);
     void OnLevelStartClicked_StartGamePlay();
+    /// Whether an intro has begun and not yet started its game.
+    bool IsIntroPending() const { return introPending_; }
     /// Announces the title, then opens the game-over page.
     void ShowGameOverFullWithText(int score, int highscore, const std::string& message,
                                   const std::string& title, bool inGameAd);
@@ -133,6 +135,8 @@ private:
     Routine OpenOfferAfter(float delay);
     /// Shows a text in the colours of the level's backdrop, and lets it spring up.
     void Announce(Text& text) const;
+
+    bool introPending_ = false;
 };
 
 }  // namespace tumbra

@@ -75,6 +75,7 @@ std::string GameOverPageText(const std::string& title, std::string message) {
 void CanvasManager::ShowLevelStartLite(const std::string& startLineSecond,
                                        const std::string& startLineFirst) {
     CanvasGameStartLite->SetActive(true);
+    introPending_ = true;
     GameData::SingleInstance().GameCanRun = false;
     SendToHud("InitGameStartLiteFirst", startLineFirst);
     SendToHud("InitGameStartLiteSecond", startLineSecond);
@@ -96,6 +97,7 @@ void CanvasManager::ShowLevelStartLite(const std::string& startLineSecond,
 }
 
 void CanvasManager::OnLevelStartClicked_StartGamePlay() {
+    introPending_ = false;
     GameData& data = GameData::SingleInstance();
     const bool isChallenge = data.CurrentChallengeData.has_value();
     if (data.GameMode == GameModeEnum::TimeBased) {

@@ -66,6 +66,9 @@ void GUIEventListener::PauseGame() {
 
 void GUIEventListener::UnPauseGame() {
     Log::Info("Unpause Clicked");
+    SingletonManager& scene = SingletonManager::Instance();
+    // The pause menu has set the clock going, but a game paused in its intro has yet to start.
+    if (scene.CanvasManager()->IsIntroPending()) return scene.GameEngineTimeBased()->PauseTimer();
     GUIManager::SetGameRunning(true);
 }
 

@@ -12,6 +12,7 @@
 #include "hud/GUIEventListener.h"
 #include "hud/TextMotion.h"
 #include "services/events/GameLog.h"
+#include "ui/dialogs/UILoader.h"
 #include "ui/localization/Localized.h"
 
 namespace tumbra {
@@ -62,6 +63,17 @@ void FadeInSubtitle(Text& subtitle, Object& title) {
                  {.time = 1, .delay = 1, .ease = Ease::Linear, .onStart = [&subtitle] {
                       subtitle.Owner().SetActive(true);
                   }});
+}
+
+/// A dialog that was opened during the intro keeps the game waiting.
+Routine StartGameAndFade(Handle<Text> go) {
+    co_await Seconds(1);
+    while (UILoader::Instance().HasDialogShowing())
+        co_await NextFrame();
+    FadeText(*go, 1, 0, {.time = 0.3f, .ease = Ease::Linear, .onComplete = [] {
+                             Panels().CanvasGameStartLite->SetActive(false);
+                         }});
+    Panels().OnLevelStartClicked_StartGamePlay();
 }
 
 }  // namespace
@@ -173,12 +185,7 @@ void RichTextHelper::InitGameStartLiteThird() {
     go.color = Color::White();
     go.text = Localized("txt_GameStartGo");
     tween::ScaleTo(go.Owner(), {1.2f, 1.2f, 1}, {.time = 0.5f, .ease = Ease::OutElastic});
-    FadeText(go, 1, 0,
-             {.time = 0.3f,
-              .delay = 1,
-              .ease = Ease::Linear,
-              .onStart = [] { Panels().OnLevelStartClicked_StartGamePlay(); },
-              .onComplete = [] { Panels().CanvasGameStartLite->SetActive(false); }});
+    StartRoutine(StartGameAndFade(go));
 }
 
 void RichTextHelper::SetGameOverText(const std::string& title) {

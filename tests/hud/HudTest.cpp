@@ -66,6 +66,20 @@ TEST_F(HudTest, TheIntroHoldsTheGameUntilItsLastWordFades) {
     EXPECT_THAT(Texts(), Not(Contains("GO!")));
 }
 
+TEST_F(HudTest, PausingTheIntroNeitherStartsTheGameEarlyNorUnderTheMenu) {
+    OpenGame(GameModeEnum::TimeBased);
+    for (const double pause : {0.4, 10.0}) {
+        driver.Tap("btnPause");
+        driver.Wait(pause);
+        EXPECT_FALSE(Data().GameCanRun);
+        EXPECT_EQ(Clock().TimeLeft(), Constants::GamePlayTimeForTimeMode);
+        driver.Back();
+        driver.Wait(0.6);
+        EXPECT_EQ(Data().GameCanRun, pause > 3);
+        EXPECT_EQ(Clock().IsPaused(), pause < 3);
+    }
+}
+
 TEST_F(HudTest, CountersRestartFromTheNumberOnScreen) {
     BeginPlay();
     const auto shown = [](Handle<Text> text) { return std::stoi(text->text); };
