@@ -1,5 +1,6 @@
 #include "core/SingletonManager.h"
 
+#include "boosters/use/BoosterEvent.h"
 #include "core/levels/GameEngineTimeBased.h"
 #include "core/play/Main.h"
 #include "core/sound/SoundTrigger.h"
@@ -37,7 +38,9 @@ Handle<Main> SingletonManager::Main() {
     return Cached(main_);
 }
 
-// TODO(#7): Handle<BoosterEvent> SingletonManager::BoosterEvent() { return Cached(boosterEvent_); }
+Handle<BoosterEvent> SingletonManager::BoosterEvent() {
+    return Cached(boosterEvent_);
+}
 
 Handle<GUIEventListener> SingletonManager::GuiEventListener() {
     return Cached(guiEventListener_);

@@ -60,6 +60,7 @@ public:
     void ShowGameMessage(const std::string& gameMessage);
     /// `messageType` is "Blowing", "Collector", "Smasher" or "Bonus".
     void ShowGameMessageWithImage(const std::string& messageType);
+    void ShowBoosterModal(BoosterName booster);
     void ShowBlowingBoosterModal();
     void ShowCleanColorBoosterModal();
     void ShowSmasherBoosterModal();
@@ -131,7 +132,6 @@ private:
 
     void ShowExtraTimeStep(ExtraTimeStep step, std::string_view titleKey, std::string_view messageKey);
     void ShowStartBooster(const Booster& booster, Image& icon, Image& badge, Image& halo) const;
-    void ShowBoosterModal(BoosterName booster);
     Routine OpenOfferAfter(float delay);
     /// Shows a text in the colours of the level's backdrop, and lets it spring up.
     void Announce(Text& text) const;

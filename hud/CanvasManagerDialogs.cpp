@@ -11,6 +11,7 @@
 #include "hud/CanvasManager.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
+#include "shop/boosters/DialogBuyBoosters.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/dialogs/DialogInfo.h"
 #include "ui/dialogs/DialogMessageWithImage.h"
@@ -80,9 +81,8 @@ void CanvasManager::ShowSmasherBoosterModal() {
     ShowBoosterModal(BoosterName::CleanBoard);
 }
 
-void CanvasManager::ShowBoosterModal([[maybe_unused]] BoosterName booster) {
-    Push(UIPrefabs::panelBuyBoosters);
-    // TODO(#7): ->Get<DialogBuyBoosters>().init(booster)
+void CanvasManager::ShowBoosterModal(BoosterName booster) {
+    Push(UIPrefabs::panelBuyBoosters)->Get<DialogBuyBoosters>().init(booster);
 }
 
 void CanvasManager::ShowBuyGemModal(const std::string& source) {

@@ -1,5 +1,6 @@
 #include "hud/GUIEventListener.h"
 
+#include "boosters/use/BoosterEvent.h"
 #include "core/SingletonManager.h"
 #include "core/levels/GameEngineTimeBased.h"
 #include "core/levels/LevelManager.h"
@@ -101,11 +102,17 @@ void GUIEventListener::GameMessageImageContinue_Clicked(const std::string& messa
     QxAdjust::inst().LogDangerClick(messageType);
 }
 
-Routine GUIEventListener::WaitAndUseBooster([[maybe_unused]] std::string messageType) {
+Routine GUIEventListener::WaitAndUseBooster(std::string messageType) {
     Log::Info("WaitAndUseBooster clicked ..");
     co_await Seconds(kTipLeavingTime);
-    // TODO(#7): BoosterEvent: "Collector" UseCleanColors(true), "Smasher" UseSmashBlocks(true), "Blowing"
-    // UseElectricBooster(true)
+    BoosterEvent& boosters = *SingletonManager::Instance().BoosterEvent();
+    if (messageType == "Collector") {
+        boosters.UseCleanColors(true);
+    } else if (messageType == "Smasher") {
+        boosters.UseSmashBlocks(true);
+    } else {
+        boosters.UseElectricBooster(true);
+    }
 }
 
 void GUIEventListener::ExtraTimeWithVideoAgreed() {

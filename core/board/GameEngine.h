@@ -35,6 +35,9 @@ public:
     void CreateRowsForSavedGame();
     /// A new brick, ready to be dragged: its id, its cells, its feature and its object.
     Object& AddBrick(int row, int column, int width, const BrickFeature& feature);
+    /// The two halves of `AddBrick`, for a brick whose object appears later than its cells.
+    static PlacedBrick EnterBrick(int row, int column, int width, const BrickFeature& feature);
+    Object& ShowBrick(const PlacedBrick& brick, const BrickFeature& feature) const;
 
     /// Whether the skins have a brick of that type and width.
     static bool HasLook(BrickTypeEnum type, int width);
@@ -54,7 +57,6 @@ public:
 
 private:
     Template TemplateFor(BrickTypeEnum type, int colorId, int width) const;
-    Object& ShowBrick(const PlacedBrick& brick, const BrickFeature& feature) const;
     void AppendToNextRow(const Brick& brick, int column) const;
 
     void ClearFullRow(int row);

@@ -84,14 +84,6 @@ BrickTypeEnum RisingType(const Brick& brick) {
     return BrickTypeEnum::Normal;
 }
 
-PlacedBrick EnterBrick(int row, int column, int width, const BrickFeature& feature) {
-    GameData& data = GameData::SingleInstance();
-    const PlacedBrick brick{data.NewBrickId(width), row, column};
-    data.boardMatrix.Place(brick);
-    data.CurrentLevelBrickFeatureList.insert_or_assign(brick.id, feature);
-    return brick;
-}
-
 Object& MakeObject(const Template& look, const PlacedBrick& brick) {
     Object& object = Instantiate(look, {.position = brick.Position()});
     object.SetName(std::to_string(brick.id));
@@ -132,6 +124,14 @@ Template GameEngine::TemplateFor(BrickTypeEnum type, int colorId, int width) con
     if (type == BrickTypeEnum::Blowing) return CurrentSkin().GetBlowingBrick(width);
     if (type == BrickTypeEnum::Present) return CurrentSkin().GetPresentBrick(width);
     return brickList.at(colorId).at(width - 1);
+}
+
+PlacedBrick GameEngine::EnterBrick(int row, int column, int width, const BrickFeature& feature) {
+    GameData& data = GameData::SingleInstance();
+    const PlacedBrick brick{data.NewBrickId(width), row, column};
+    data.boardMatrix.Place(brick);
+    data.CurrentLevelBrickFeatureList.insert_or_assign(brick.id, feature);
+    return brick;
 }
 
 Object& GameEngine::ShowBrick(const PlacedBrick& brick, const BrickFeature& feature) const {
