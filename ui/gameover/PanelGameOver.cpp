@@ -19,6 +19,7 @@
 #include "hud/GUIEventListener.h"
 #include "services/events/QxAdjust.h"
 #include "shop/ads/RemoveAdsForNDaysUtility.h"
+#include "ui/home/HomeBottomMenuHelper.h"
 #include "ui/loader/SceneRouting.h"
 #include "ui/localization/Localized.h"
 
@@ -79,7 +80,7 @@ void PanelGameOver::init(int score, int highscore, const std::string& message) {
     ShowReplayButton(winter);
     if (!winter && pnlGameOverFullShamanHolder) ShowShaman();
     // TODO(#8): XPRankCircle::Initiate(fromXP, toXP, rank, xpIncrement, animate) on pnlRankCircleGameOver
-    // TODO(#5): HomeBottomMenuHelper::SetForGameOver()
+    if (const auto bar = SingletonManager::Instance().HomeBottomMenuHelper()) bar->SetForGameOver();
 
     imgNewBest->SetActive(score >= highscore);
     ShowBadges();

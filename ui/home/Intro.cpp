@@ -108,17 +108,12 @@ void Intro::OnStart() {
 }
 
 bool Intro::LeaveForPendingGame() {
-    GameData& data = GameData::SingleInstance();
-    if (!data.CurrentUserPref.TutorialPlayed || data.TutorialMode) {
-        GameLog::SingleInstance().LogTutorialStarted();
-        data.TutorialMode = true;
-    } else {
-        data.SavedGameInProgress = IOManager::SingleInstance().LoadGameInProgress();
-        if (consentPopupActive || !data.SavedGameInProgress) return false;
+    if (!PreparePendingGame()) return false;
+    if (!GameData::SingleInstance().TutorialMode) {
+        if (consentPopupActive) return false;
         // The game resumes from the copy in memory.
         IOManager::SingleInstance().ResetGameInProgress();
     }
-    data.GameMode = GameModeEnum::Normal;
     LoadThroughLoader(SceneCommandEnum::LoadGameSingle);
     return true;
 }

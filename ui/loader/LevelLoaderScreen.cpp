@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/files/IOManager.h"
 #include "core/state/GameData.h"
 #include "core/util/DelayExecute.h"
 #include "engine/Run.h"
@@ -72,19 +71,12 @@ void ObeyOutsideRequests() {
 }
 
 /// Where a launch leads: to the tutorial, to the unfinished game, or home.
-SceneCommandEnum ChooseFirstCommand(GameData& data) {
-    if (!data.CurrentUserPref.TutorialPlayed || data.TutorialMode) {
-        GameLog::SingleInstance().LogTutorialStarted();
-        data.TutorialMode = true;
-    } else {
-        data.SavedGameInProgress = IOManager::SingleInstance().LoadGameInProgress();
-        if (!data.SavedGameInProgress) {
-            Log::Info("====  go to home");
-            return SceneCommandEnum::LoadHomeScene;
-        }
-        Log::Info("==== have unfinished game  go to game directly");
+SceneCommandEnum ChooseFirstCommand(const GameData& data) {
+    if (!PreparePendingGame()) {
+        Log::Info("====  go to home");
+        return SceneCommandEnum::LoadHomeScene;
     }
-    data.GameMode = GameModeEnum::Normal;
+    if (!data.TutorialMode) Log::Info("==== have unfinished game  go to game directly");
     return SceneCommandEnum::LoadGameSingle;
 }
 

@@ -1,9 +1,11 @@
 #include "ui/loader/SceneRouting.h"
 
+#include "core/files/IOManager.h"
 #include "core/levels/LevelManager.h"
 #include "core/state/GameData.h"
 #include "engine/Run.h"
 #include "engine/scene/Scene.h"
+#include "services/events/GameLog.h"
 
 namespace tumbra {
 
@@ -31,6 +33,19 @@ void LoadGame(GameModeEnum mode) {
 void LoadTutorialGame() {
     GameData::SingleInstance().TutorialMode = true;
     LoadGame(GameModeEnum::Normal);
+}
+
+bool PreparePendingGame() {
+    GameData& data = GameData::SingleInstance();
+    if (!data.CurrentUserPref.TutorialPlayed || data.TutorialMode) {
+        GameLog::SingleInstance().LogTutorialStarted();
+        data.TutorialMode = true;
+    } else {
+        data.SavedGameInProgress = IOManager::SingleInstance().LoadGameInProgress();
+        if (!data.SavedGameInProgress) return false;
+    }
+    data.GameMode = GameModeEnum::Normal;
+    return true;
 }
 
 }  // namespace tumbra

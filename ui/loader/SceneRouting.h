@@ -27,4 +27,8 @@ void LeaveGame(SceneCommandEnum command, CommandReferrer referrer = CommandRefer
 void LoadGame(GameModeEnum mode);
 void LoadTutorialGame();
 
+/// Readies the game that comes before any menu, and returns whether there is one: the tutorial while it is
+/// owed or asked for, else the unfinished game.
+bool PreparePendingGame();
+
 }  // namespace tumbra

@@ -1,0 +1,195 @@
+#include "core/SingletonManager.h"
+#include "core/files/IOManager.h"
+#include "core/state/Constants.h"
+#include "engine/data/StoredSettings.h"
+#include "engine/sound/Mixer.h"
+#include "engine/text/Text.h"
+#include "platform/SocialLogin.h"
+#include "tests/flows/MenuTest.h"
+#include "ui/dialogs/UIPrefabs.h"
+#include "ui/home/HomeBottomMenuHelper.h"
+#include "ui/home/Intro.h"
+#include "ui/localization/LocalizationService.h"
+
+namespace tumbra {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class HomeFlow : public MenuTest {
+protected:
+    static Intro& Home() { return *SingletonManager::Instance().IntroScene(); }
+
+    void ArriveWithTheGiftDue() {
+        CurrentProfile().Count_TotalGameStart = 1;
+        CurrentProfile().WelcomeGiftGiven = false;
+        RelaunchTo(Scenes::kHome);
+    }
+
+    void ExpectEveryTextReadable() {
+        driver.Wait(0.6);
+        for (const Handle<Text>& text : FindComponents<Text>()) {
+            SCOPED_TRACE(text->Owner().Path());
+            EXPECT_THAT(text->text, Not(HasSubstr("[E")));
+            EXPECT_FALSE(text->Overflows());
+            EXPECT_FALSE(text->HasMissingGlyph());
+        }
+    }
+};
+
+TEST_F(HomeFlow, EachButtonStartsItsGame) {
+    const std::tuple<std::string_view, GameModeEnum, bool> buttons[] = {
+        {"btnPlayTimeBased", GameModeEnum::TimeBased, false},
+        {"btnPlay", GameModeEnum::Normal, false},
+        {"btnPlayMoveBased", GameModeEnum::MoveBased, false},
+        {"btnTutorial", GameModeEnum::Normal, true}};
+    for (const auto& [button, mode, tutorial] : buttons) {
+        driver.Tap(button);
+        AwaitScene(Scenes::kGame);
+        EXPECT_EQ(Data().GameMode, mode) << button;
+        EXPECT_EQ(Data().TutorialMode, tutorial) << button;
+        IOManager::SingleInstance().ResetGameInProgress();
+        RelaunchTo(Scenes::kHome);
+    }
+}
+
+TEST_F(HomeFlow, AnUnfinishedGameIsResumedInsteadOfTheMenu) {
+    StartGame();
+    driver.Wait(0.5);
+    const BoardMatrix board = Data().boardMatrix;
+
+    driver.Relaunch(Scenes::kHome);
+    AwaitScene(Scenes::kGame);
+    EXPECT_EQ(Data().boardMatrix, board);
+}
+
+TEST_F(HomeFlow, TheWelcomeGiftPaysOnceHoweverOftenItIsTapped) {
+    const int gems = CurrentProfile().Gems;
+    ArriveWithTheGiftDue();
+    driver.Wait(0.6);
+    driver.Tap("btnContinueGameMessage");
+    driver.Tap("btnContinueGameMessage");
+    driver.Wait(3);
+    EXPECT_THAT(Texts(), Contains(std::to_string(gems + 60)));
+    EXPECT_THAT(Buttons(), Contains("btnPlay"));
+
+    driver.Relaunch();
+    AwaitScene(Scenes::kHome);
+    EXPECT_EQ(CurrentProfile().Gems, gems + 60);
+    EXPECT_FALSE(FindObject("btnContinueGameMessage"));
+}
+
+TEST_F(HomeFlow, TheBackKeyCollectsTheGiftAndThenQuits) {
+    ArriveWithTheGiftDue();
+    driver.Back();
+    driver.Wait(2);
+    EXPECT_TRUE(CurrentProfile().WelcomeGiftGiven);
+    EXPECT_EQ(driver.Quits(), 0);
+    driver.Back();
+    EXPECT_EQ(driver.Quits(), 1);
+}
+
+TEST_F(HomeFlow, OnlyABetterParkedScoreIsMerged) {
+    using namespace Constants::StoredSettingKey;
+    CurrentProfile().UserHighScore = 100;
+    CurrentProfile().UserHighScore_Winter = 300;
+    StoredSettings::SetInt(TempHighScore_Classic, 777);
+    StoredSettings::SetInt(TempHighScore_Winter, 300);
+    driver.LoadScene(Scenes::kHome);
+    driver.Step(2);
+    EXPECT_THAT(Texts(), Contains(EndsWith(": 777")));
+    EXPECT_FALSE(StoredSettings::HasKey(TempHighScore_Classic));
+    EXPECT_TRUE(StoredSettings::HasKey(TempHighScore_Winter));
+}
+
+TEST_F(HomeFlow, ALoginNeverShowsOrLogsItsToken) {
+    const std::string raw = R"({"access_token": "SECRET"})";
+    Home().OnLoginResult(platform::LoginResult{.cancelled = true, .rawResult = raw});
+    Home().OnLoginResult(platform::LoginResult{.error = "a second message"});
+    driver.Wait(0.5);
+    EXPECT_THAT(Dialogs(), ElementsAre("panelInfo"));
+    EXPECT_THAT(Texts(), Each(Not(HasSubstr("SECRET"))));
+    EXPECT_FALSE(CurrentProfile().FacebookConnected);
+
+    driver.Back();
+    Home().OnLoginResult(platform::LoginResult{.rawResult = raw});
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    EXPECT_TRUE(CurrentProfile().FacebookConnected);
+    EXPECT_FALSE(Logged("SECRET"));
+}
+
+TEST_F(HomeFlow, TheFriendsBoardKeepsOnlyItsLastRowsAndClosesToTheButtons) {
+    HomeBottomMenuHelper& bar = *SingletonManager::Instance().HomeBottomMenuHelper();
+    bar.ShowLeaderboard();
+    for (const std::size_t friends : {3u, 1u, 0u}) {
+        Data().friendsList.emplace(friends);
+        bar.PopulateSocialLeaderBoard();
+        driver.Step(2);
+        EXPECT_EQ(bar.pnlSocialLBContent->Children().size(), friends + 1);
+    }
+    EXPECT_THAT(Buttons(), Not(Contains("BtnShop")));
+    driver.Tap("btnCloseBottomMenu");
+    EXPECT_THAT(Buttons(), Contains("BtnShop"));
+    EXPECT_THAT(Buttons(), Not(Contains("btnCloseBottomMenu")));
+}
+
+TEST_F(HomeFlow, TheSwitchesFlipOnEveryTapAndOutlastTheRun) {
+    driver.Tap("btnSettings");
+    AwaitScene(Scenes::kSettings);
+    driver.Wait(0.5);
+    for (const char* button : {"MusicOnOff", "GameFxOnOff", "GameFxOnOff"})
+        driver.Tap(button);
+    EXPECT_TRUE(Mixer::IsMusicMuted());
+
+    driver.Relaunch();
+    AwaitScene(Scenes::kHome);
+    EXPECT_TRUE(Mixer::IsMusicMuted());
+    EXPECT_FALSE(Mixer::AreEffectsMuted());
+}
+
+TEST_F(HomeFlow, TheBackKeyClosesTheCreditsBeforeTheSettings) {
+    driver.Tap("btnSettings");
+    AwaitScene(Scenes::kSettings);
+    driver.Tap("btnAboutUs");
+    EXPECT_THAT(Buttons(), ElementsAre("btnCloseCredits"));
+    driver.Back();
+    driver.Wait(0.3);
+    EXPECT_THAT(Buttons(), Contains("btnAboutUs"));
+    driver.Back();
+    AwaitScene(Scenes::kHome);
+}
+
+TEST_F(HomeFlow, EveryMenuReadsWellInEachChosenLanguage) {
+    for (const std::string language : {"Chinese", "Arabic", "English"}) {
+        SCOPED_TRACE(language);
+        driver.Tap("btnLanguage");
+        driver.Wait(0.5);
+        driver.Tap("btn" + language);
+        driver.Step(2);
+        EXPECT_EQ(LocalizationService::Instance().Localization(), language);
+
+        Home().ShowWelcomeGift();
+        SingletonManager::Instance().HomeBottomMenuHelper()->ShowLeaderboard();
+        for (const auto card : {UIPrefabs::panelRate, UIPrefabs::panelPolicyUpdate, UIPrefabs::panelInfo}) {
+            UILoader::Instance().PushDialog(card);
+        }
+        ExpectEveryTextReadable();
+
+        driver.LoadScene(Scenes::kSettings);
+        driver.Tap("btnAboutUs");
+        ExpectEveryTextReadable();
+        for (const auto scene : {Scenes::kChallengeHome, Scenes::kHome}) {
+            driver.LoadScene(scene);
+            ExpectEveryTextReadable();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tumbra
