@@ -158,6 +158,16 @@ TEST_F(GameFlow, ThePauseMenuStopsTheClockSwitchesSoundAndReplaysTheTutorial) {
     AwaitButton("btnTutorialModalContinue");
 }
 
+TEST_F(GameFlow, TimeIconsDoNotStartTheClockBehindThePauseMenu) {
+    ArriveAtHome();
+    StartGame(GameModeEnum::TimeBased);
+    const float timeLeft = Clock().TimeLeft();
+    GUIManager::SingleInstance().PopExtraTimeIcon(4);
+    driver.Tap("btnPause");
+    driver.Wait(20);
+    EXPECT_NEAR(Clock().TimeLeft(), timeLeft + 4, 0.5);
+}
+
 TEST_F(GameFlow, TheTimeModeEndsTwiceInOneRunAndNeverComesBack) {
     ArriveAtHome();
     for (int game = 1; game <= 2; ++game) {

@@ -12,7 +12,6 @@
 #include "core/state/GameData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
-#include "engine/base/Strings.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Describer.h"
@@ -86,12 +85,18 @@ void PauseMenu::OnStart() {
     ShowSwitches();
 }
 
+// Every frame, since a time icon that lands would start the clock behind the menu.
+void PauseMenu::OnLateUpdate() {
+    if (holdsClock_) Clock().PauseTimer();
+}
+
 void PauseMenu::MoveAnimationIn() {
-    Slide(kOffScreenX, kRestingX, Ease::OutBack, [] { Clock().PauseTimer(); });
+    Slide(kOffScreenX, kRestingX, Ease::OutBack, [this] { holdsClock_ = true; });
 }
 
 void PauseMenu::MoveAnimationOut() {
     Slide(kRestingX, kOffScreenX, Ease::InBack, [this] {
+        holdsClock_ = false;
         Clock().ResumeTimer();
         HideAndCleanUp();
     });
@@ -142,7 +147,7 @@ void PauseMenu::SupportClicked() {
 }
 
 std::string PauseMenu::MyEscapeURL(std::string_view url) {
-    return ReplaceAll(platform::EscapeUrl(url), "+", "%20");
+    return platform::EscapeUrl(url);
 }
 
 void PauseMenu::SaveGameClicked() {
