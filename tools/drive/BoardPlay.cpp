@@ -25,8 +25,6 @@ namespace tumbra {
 namespace {
 
 constexpr double kLongestLoad = 10;
-/// In cells: enough to be recognised as a drag, which is measured from there.
-constexpr float kRunUp = 0.2f;
 
 bool StepUntil(Driver& driver, double seconds, const std::function<bool()>& condition) {
     for (int frames = HeadlessHost::FramesIn(seconds); frames > 0 && !condition(); --frames) {
@@ -78,13 +76,21 @@ void AddBrickFaults(const PlacedBrick& brick, std::vector<std::string>& faults) 
 
 }  // namespace
 
+void SkipIntroductions() {
+    constexpr int kGamesWithHelpCards = 10;
+    UserPref& profile = CurrentProfile();
+    profile.TutorialPlayed = true;
+    profile.Count_TotalGameStart = std::max(profile.Count_TotalGameStart, kGamesWithHelpCards);
+    SaveProfile();
+}
+
 void StartGame(Driver& driver, GameModeEnum mode) {
     const Handle<Main> previous = SingletonManager::Instance().Main();
     GameData& data = GameData::SingleInstance();
     data.GameCanRun = false;
     data.TutorialMode = false;
     data.SavedGameInProgress.reset();
-    if (previous) LevelManager::SingleInstance().ResetScene();
+    LevelManager::SingleInstance().ResetScene();
     LoadGame(mode);
 
     const bool started = StepUntil(driver, kLongestLoad, [&] {
@@ -129,10 +135,10 @@ void DragBrick(Driver& driver, const BoardMove& move) {
         throw DriveError(fmt::format("there is no brick on row {}, column {}", move.row, move.column));
     }
     const Vec2 cell(move.column, move.row);
-    const Vec2 runUp(std::copysign(kRunUp, move.cells), 0);
+    const Vec2 way(move.cells + std::copysign(kDragRunUp, move.cells), 0);
     driver.Press(WorldToPixel(cell));
-    driver.Move(WorldToPixel(cell + runUp));
-    driver.Move(WorldToPixel(cell + runUp + Vec2(move.cells, 0)));
+    driver.Move(WorldToPixel(cell + way * 0.5f));
+    driver.Move(WorldToPixel(cell + way));
     driver.Release();
 }
 

@@ -9,10 +9,15 @@
 #include "core/state/BoardMatrix.h"
 #include "core/state/BrickFeature.h"
 #include "core/state/GameModeEnum.h"
+#include "engine/input/Gestures.h"
+#include "engine/render/Sprite.h"
 #include "platform/Random.h"
 #include "tools/drive/Driver.h"
 
 namespace tumbra {
+
+/// In cells: how far a finger goes before it is a drag, which is measured from there.
+inline constexpr float kDragRunUp = Gestures::kDragThreshold / Sprite::kArtUnitsPerCell;
 
 struct StagedBrick {
     int row = 0;
@@ -27,6 +32,9 @@ struct BoardMove {
     int column = 0;
     int cells = 0;
 };
+
+/// Gives the profile of a player who is past the tutorial and the help cards of the first games.
+void SkipIntroductions();
 
 /// Drops any running game and starts a new one as the home screen does. Returns once its scene has started,
 /// with the intro still to come.
