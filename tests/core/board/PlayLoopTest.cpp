@@ -153,6 +153,19 @@ TEST_F(PlayLoop, TheQueueWaitsForTheRegistryAndSkipsWhatIsGone) {
     EXPECT_TRUE(queue.empty());
 }
 
+TEST_F(PlayLoop, APunchRunsOnAWrapperAndLeavesTheBrickInPlace) {
+    Stage({"b.......", "aaa....."});
+    Anim::QueueTween(FindBrickObject(Id('a')), {Id('a'), AnimTypeEnum::WinkAnim}, TweenCommand::PunchScale,
+                     {.amount = {0, 0.5f, 0}, .options = {.time = 0.3f}});
+    driver.Step(2);
+    EXPECT_FALSE(CanDragBricks());
+    ASSERT_TRUE(WaitForBoard(driver));
+    const Handle<Object> brick = FindBrickObject(Id('a'));
+    EXPECT_EQ(brick->Parent()->Name(), brick->Name() + "_winkWrapper");
+    EXPECT_EQ(brick->Position(), (*staged)['a'].Position());
+    EXPECT_EQ(brick->WorldTransform().Scale(), Vec2(3, 1));
+}
+
 TEST_F(PlayLoop, GesturesThatWereLeftOffComeBack) {
     Main::SetGestureInput(false);
     EXPECT_FALSE(CanDragBricks());
