@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "app/sandbox/CanvasPresenter.h"
 #include "engine/Run.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
@@ -9,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Resources.h"
 #include "platform/sandbox/Sandbox.h"
+#include "platform/sandbox/SandboxAds.h"
 #include "platform/sandbox/SandboxDevice.h"
 #include "platform/sandbox/SandboxEvents.h"
 #include "platform/sandbox/SandboxRemoteSettings.h"
@@ -59,8 +61,21 @@ void ProvideServices(Registry& registry) {
     Provide<AppEvents, SandboxAppEvents>(registry, sandbox);
     Provide<RemoteSettings, SandboxRemoteSettings>(registry, sandbox);
 
+    Presenter& presenter = Provide<Presenter, CanvasPresenter>(registry);
+    Provide<FirstAdNetwork, SandboxFirstAds>(registry, sandbox, presenter);
+    Provide<SecondAdNetwork, SandboxSecondAds>(registry, sandbox, presenter);
+    Provide<ThirdAdNetwork, SandboxThirdAds>(registry, sandbox, presenter);
+
     SandboxWeb& web = Provide<Web, SandboxWeb>(registry, sandbox);
     web.Serve(configuration.Get("sync.test"), [](std::string_view, const std::string& body) { return body; });
+}
+
+ServiceThreads::ServiceThreads() {
+    Service<SandboxFirstAds>().UseOwnThread(true);
+}
+
+ServiceThreads::~ServiceThreads() {
+    Service<SandboxFirstAds>().UseOwnThread(false);
 }
 
 }  // namespace tumbra

@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "app/Options.h"
+#include "app/Services.h"
 #include "engine/Run.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -115,6 +116,7 @@ void PlayInWindow(const Options& options) {
     Application game({files, resources, clock, device, window, audio, ScreenSizeOf(window), seed,
                       options.developmentBuild},
                      options.scene);
+    const ServiceThreads threads;
     game.Step(0);
     if (Scene::ActiveName().empty()) throw std::runtime_error("the first scene did not load");
     WindowLoop(window, audio, game).Run();

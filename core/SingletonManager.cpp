@@ -9,6 +9,7 @@
 #include "hud/CanvasManager.h"
 #include "hud/GUIEventListener.h"
 #include "progression/skins/SkinManager.h"
+#include "shop/ads/WatchAdPanel.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/home/HomeBottomMenuHelper.h"
 #include "ui/home/Intro.h"
@@ -72,7 +73,9 @@ Handle<IphoneXFixer> SingletonManager::IphoneXFixer() {
     return Cached(iPhoneXFixer_);
 }
 
-// TODO(#6): Handle<WatchAdPanel> SingletonManager::WatchAdPanel() { return Cached(watchAdPanel_); }
+Handle<WatchAdPanel> SingletonManager::WatchAdPanel() {
+    return Cached(watchAdPanel_);
+}
 
 // TODO(#8): Handle<ThemeOrganizer> SingletonManager::ThemeOrganizer() { return Cached(themeOrganizer_); }
 

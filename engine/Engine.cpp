@@ -7,8 +7,9 @@
 #include "engine/data/StoredSettings.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/Input.h"
-#include "engine/render/Frame.h"
 #include "engine/motion/TweenRunner.h"
+#include "engine/render/Frame.h"
+#include "engine/scene/GameHold.h"
 #include "engine/scene/SceneDirector.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -21,7 +22,7 @@ namespace {
 void AdvanceClocks(float seconds) {
     RunState& run = Service<RunState>();
     run.realDelta = std::clamp(seconds, 0.0f, Engine::kLongestStep);
-    run.gameDelta = run.realDelta * run.timeScale;
+    run.gameDelta = GameHold::IsActive() ? 0 : run.realDelta * run.timeScale;
     run.realTime += run.realDelta;
     run.gameTime += run.gameDelta;
     ++run.frameCount;

@@ -11,6 +11,7 @@
 #include "hud/CanvasManager.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
+#include "shop/ads/Kov_AdsManage.h"
 #include "shop/boosters/DialogBuyBoosters.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/dialogs/DialogInfo.h"
@@ -51,7 +52,7 @@ void HoldClockWhileShown(Dialog& dialog) {
 }  // namespace
 
 void CanvasManager::ShowPauseMenu() {
-    // TODO(#6): the interstitial rule
+    Kov_AdsManage::OfferInterstitial();
     if (GameLogic::SingleInstance().CheckLevelOver().has_value() || GameData::SingleInstance().TutorialMode)
         return;
     Log::Info("----  show pause dialog");

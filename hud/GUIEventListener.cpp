@@ -122,8 +122,10 @@ void GUIEventListener::ExtraTimeWithVideoAgreed() {
     watchButton->Get<Button>().interactable = false;
     GameLog::SingleInstance().LogExtraTimeVideo(CurrentProfile().ShamanRank,
                                                 GameData::SingleInstance().CurrentLevel);
-    // TODO(#6): play a rewarded video; its reward leads to CanvasManager::ShowExtraTimeProposal2ndStep()
-    SingletonManager::Instance().CanvasManager()->ShowExtraTimeProposal_NoVideo();
+    const Handle<CanvasManager> canvas = SingletonManager::Instance().CanvasManager();
+    extraTimeVideo_.Play({.onNoVideo = [canvas] { canvas->ShowExtraTimeProposal_NoVideo(); },
+                          .onClose = [watchButton] { watchButton->Get<Button>().interactable = true; },
+                          .onReward = [canvas] { canvas->ShowExtraTimeProposal2ndStep(); }});
 }
 
 void GUIEventListener::ProceedToGameEnd() {

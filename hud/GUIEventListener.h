@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "shop/ads/RewardedVideo.h"
 
 namespace tumbra {
 
@@ -51,6 +52,8 @@ public:
 
 private:
     Routine WaitAndUseBooster(std::string messageType);
+
+    RewardedVideo extraTimeVideo_;
 };
 
 /// Sends a message to the scene's `ScriptObjectGameCenter`, if it has one.

@@ -7,6 +7,7 @@
 #include "engine/base/Registry.h"
 #include "engine/motion/Offsets.h"
 #include "engine/scene/Describer.h"
+#include "engine/scene/GameHold.h"
 
 namespace tumbra {
 
@@ -19,7 +20,8 @@ void Sway::Describe(Describer& type) {
 }
 
 void Sway::OnLateUpdate() {
-    const float seconds = Time::Delta();
+    const bool isOverGame = GameHold::IsActive() && Owner().FindInParents<GameHold>();
+    const float seconds = isOverGame ? Time::RealDelta() : Time::Delta();
     if (period > 0) cycle_ = std::fmod(cycle_ + seconds / period, 1.0f);
     spun_ = std::fmod(spun_ + spin * seconds, 360.0f);
 

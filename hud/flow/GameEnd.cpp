@@ -22,6 +22,7 @@
 #include "hud/flow/Jaws.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
+#include "shop/ads/Kov_AdsManage.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/localization/Localized.h"
 
@@ -134,7 +135,7 @@ void GUIManager::FindAndAnimateCrashedBlocksOnGameOver(bool boardCleared) {
 }
 
 Routine GUIManager::WaitAnimationBeforeLevelOver(float seconds) {
-    // TODO(#6): the interstitial rule
+    Kov_AdsManage::OfferInterstitial();
     co_await Seconds(seconds);
     ShowGameOverFull();
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/Describer.h"
 #include "platform/Analytics.h"
 #include "platform/AppEvents.h"
+#include "shop/ads/Kov_AdsManage.h"
 
 namespace tumbra {
 namespace {
@@ -53,7 +54,7 @@ TUMBRA_COMPONENT(Kov_LogEventController);
 TUMBRA_COMPONENT(Kov_AnalyticsSetup);
 
 void Kov_LogEventController::LogEvent(const std::string& v, const std::string& value) {
-    // TODO(#6): while Kov_AdsManage::TEST is set, only Log::Info("Ads: [LOG-TEST] {}{}", v, value)
+    if (Kov_AdsManage::TEST()) return Log::Info("Ads: [LOG-TEST] {}{}", v, value);
     Log::Info("Ads: [LOG] ");
     platform::AppEvents& social = Service<platform::AppEvents>();
     if (social.IsInitialized()) social.LogAppEvent(v + value);
@@ -65,7 +66,8 @@ void Kov_LogEventController::LogEvent(const std::string& v, const std::string& v
 void Kov_LogEventController::LogEventInstalledDay() {
     const DateTime now = Time::LocalDate();
     const std::optional<DateTime> installed = StoredInstallDate();
-    if (!installed) return StoredSettings::SetString(kInstallDate, std::to_string(now.time_since_epoch().count()));
+    if (!installed)
+        return StoredSettings::SetString(kInstallDate, std::to_string(now.time_since_epoch().count()));
     for (const int days : kInstallDays) {
         const std::string marker = fmt::format("DAY_{}", days);
         if (now - *installed < std::chrono::days(days) || StoredSettings::HasKey(marker)) continue;

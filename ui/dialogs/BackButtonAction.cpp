@@ -5,6 +5,7 @@
 #include "engine/base/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Describer.h"
+#include "engine/scene/GameHold.h"
 
 namespace tumbra {
 namespace {
@@ -29,7 +30,7 @@ void BackButtonAction::SetOverrideAction(Action action) {
 }
 
 void BackButtonAction::OnUpdate() {
-    if (Single<Input>().BackWentDown())
+    if (Single<Input>().BackWentDown() && !GameHold::IsActive())
         SafetyAction::SafeInvoke(ActionToPerform ? ActionToPerform : SceneDefaultAction);
 }
 

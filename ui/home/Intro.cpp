@@ -24,6 +24,7 @@
 #include "platform/Device.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
+#include "shop/ads/Kov_AdsManage.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/dialogs/DialogInfo.h"
 #include "ui/dialogs/UILoader.h"
@@ -223,7 +224,7 @@ void Intro::btnBuyGem_Clicked() {
 }
 
 void Intro::RateNow_Clicked() {
-    // TODO(#6): Kov_AdsManage::RateMe()
+    Kov_AdsManage::RateMe();
 }
 
 void Intro::BtnLanguage_Clicked() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Describer.h"
 #include "engine/scene/Scene.h"
 #include "services/events/GameLog.h"
+#include "shop/ads/Kov_AdsManage.h"
 #include "ui/loader/SceneRouting.h"
 
 namespace tumbra {
@@ -45,7 +46,7 @@ void DialogRate::RateClicked() {
     Leave();
     StopAsking();
     GameLog::SingleInstance().LogRateAction("Rate");
-    // TODO(#6): Kov_AdsManage::RateMe()
+    Kov_AdsManage::RateMe();
 }
 
 void DialogRate::RateNotNow() {

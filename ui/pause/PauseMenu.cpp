@@ -24,6 +24,7 @@
 #include "platform/Configuration.h"
 #include "platform/Web.h"
 #include "services/events/QxAdjust.h"
+#include "shop/ads/Kov_AdsManage.h"
 #include "ui/loader/SceneRouting.h"
 #include "ui/localization/Localized.h"
 #include "ui/settings/Switches.h"
@@ -198,7 +199,8 @@ void PauseMenu::ShowConfirmation(const std::string& message, std::string_view ac
     if (action.empty()) return;
 
     btnConfirmButton->ReplaceListeners(*this, [this, confirmed = kConfirmed.at(action)] {
-        // TODO(#6): a log line, then the interstitial rule
+        Log::Info("The pause menu's action is confirmed");
+        Kov_AdsManage::OfferInterstitial();
         HideConfirmation();
         (this->*confirmed)();
     });

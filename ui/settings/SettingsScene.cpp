@@ -10,6 +10,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "platform/Configuration.h"
+#include "shop/ads/Kov_AdsManage.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/loader/SceneRouting.h"
 #include "ui/settings/Switches.h"
@@ -105,7 +106,7 @@ void SettingsScene::FB_Logout_Clicked() {
 }
 
 void SettingsScene::RateNow_Clicked() {
-    // TODO(#6): Kov_AdsManage::RateMe()
+    Kov_AdsManage::RateMe();
 }
 
 void SettingsScene::HowToPlay_Clicked() {
