@@ -54,7 +54,7 @@ TUMBRA_COMPONENT(Kov_LogEventController);
 TUMBRA_COMPONENT(Kov_AnalyticsSetup);
 
 void Kov_LogEventController::LogEvent(const std::string& v, const std::string& value) {
-    if (Kov_AdsManage::TEST()) return Log::Info("Ads: [LOG-TEST] {}{}", v, value);
+    if (Kov_AdsManage::IsTest()) return Log::Info("Ads: [LOG-TEST] {}{}", v, value);
     Log::Info("Ads: [LOG] ");
     platform::AppEvents& social = Service<platform::AppEvents>();
     if (social.IsInitialized()) social.LogAppEvent(v + value);

@@ -124,7 +124,7 @@ Handle<Kov_AdsManage> Kov_AdsManage::Instance() {
     return Survivor<Kov_AdsManage>::Get();
 }
 
-bool Kov_AdsManage::TEST() {
+bool Kov_AdsManage::IsTest() {
     return State().test;
 }
 
@@ -168,7 +168,7 @@ void Kov_AdsManage::ShowInterstitialFallback() {
 }
 
 bool Kov_AdsManage::isHadRewarded() {
-    return TEST() ? SkippedInTest("Reward ready") : CheckLoadVideoByZelm();
+    return IsTest() ? SkippedInTest("Reward ready") : CheckLoadVideoByZelm();
 }
 
 void Kov_AdsManage::ShowRewardedVideo(const Action& reward, const Action& close, const Action& failed) {

@@ -14,7 +14,7 @@ public:
 
     static Handle<Kov_AdsManage> Instance();
     /// In a development build the pools show nothing, and rewards come at once.
-    static bool TEST();
+    static bool IsTest();
 
     /// The rule at every break in the game: unless the player is free of adverts, asks for a pooled
     /// interstitial, or else for a fallback network's. Nobody waits for it; the game stands still under it.
