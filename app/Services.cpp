@@ -14,6 +14,7 @@
 #include "platform/sandbox/SandboxDevice.h"
 #include "platform/sandbox/SandboxEvents.h"
 #include "platform/sandbox/SandboxRemoteSettings.h"
+#include "platform/sandbox/SandboxStore.h"
 #include "platform/sandbox/SandboxWeb.h"
 
 namespace tumbra {
@@ -65,6 +66,7 @@ void ProvideServices(Registry& registry) {
     Provide<FirstAdNetwork, SandboxFirstAds>(registry, sandbox, presenter);
     Provide<SecondAdNetwork, SandboxSecondAds>(registry, sandbox, presenter);
     Provide<ThirdAdNetwork, SandboxThirdAds>(registry, sandbox, presenter);
+    Provide<Store, SandboxStore>(registry, sandbox, presenter, Service<Clock>());
 
     SandboxWeb& web = Provide<Web, SandboxWeb>(registry, sandbox);
     web.Serve(configuration.Get("sync.test"), [](std::string_view, const std::string& body) { return body; });

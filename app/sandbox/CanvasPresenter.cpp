@@ -34,6 +34,13 @@ void FillTexts(const Object& root, const std::map<std::string, std::string>& tex
     }
 }
 
+void SwitchOn(const Object& parent, std::string_view name) {
+    for (const auto& child : parent.Children()) {
+        if (child->Name() == name) child->SetActive(true);
+        SwitchOn(*child, name);
+    }
+}
+
 Vec2 AnchorOf(BannerPosition position) {
     constexpr Vec2 kAnchors[] = {{0.5f, 1}, {0.5f, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 0}, {0.5f, 0.5f}};
     return kAnchors[static_cast<int>(position)];
@@ -66,6 +73,7 @@ void CanvasPresenter::ShowFirst() {
         const Card& card = requests_.front().card;
         Object& root = Open(card.layout);
         FillTexts(root, card.texts);
+        if (!card.variant.empty()) SwitchOn(root, card.variant);
         root.Get<SandboxCard>().answered.Subscribe(*this, answer);
         Single<Input>().Cancel();
     });

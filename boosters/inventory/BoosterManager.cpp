@@ -78,7 +78,10 @@ void BoosterManager::BuyBooster(BoosterName boosterName, int amount, int gemToSp
     SaveInventory();
     FinancialHelper::SingleInstance().UsePlayerGems(gemToSpend, GemSinkSources::Booster);
     GUIManager::SingleInstance().WriteBoostersGemsToGUI();
+    LogBuy(boosterName, amount, gemToSpend);
+}
 
+void BoosterManager::LogBuy(BoosterName boosterName, int amount, int gemToSpend) {
     const std::string_view item = NameOf(boosterName);
     Guarded("booster resource event", [&] {
         Service<platform::Metrics>().ResourceEvent(platform::Metrics::Flow::Sink, kGemCurrency, gemToSpend,

@@ -132,7 +132,7 @@ std::optional<UserPref> IOManager::GetUserPref() {
     return profile ? *profile : StartAfresh(*error);
 }
 
-void IOManager::SaveUserPref(const UserPref& userPref, bool important) {
+bool IOManager::SaveUserPref(const UserPref& userPref, bool important) {
     ++GameData::SingleInstance().saveCount;
     SyncManager::instance().OnDataSave(important);
     const auto error = ErrorOf([&] {
@@ -144,6 +144,7 @@ void IOManager::SaveUserPref(const UserPref& userPref, bool important) {
         SendErrorEvent("UserPref Save Serialize ERROR!! ex: " + *error);
     }
     TryUpdateUserData();
+    return !error;
 }
 
 std::optional<GameBoosters> IOManager::GetGameBooster() {
@@ -159,12 +160,12 @@ std::optional<GameBoosters> IOManager::GetGameBooster() {
     return boosters;
 }
 
-void IOManager::SaveGameBooster(const GameBoosters& gameBooster, bool important) {
+bool IOManager::SaveGameBooster(const GameBoosters& gameBooster, bool important) {
     SyncManager::instance().OnDataSave(important);
-    if (const auto error = ErrorOf([&] { DataFolder().Write(BoosterFile, EncodeRecord(gameBooster)); })) {
-        Log::Error("Error in SaveGameBooster ex: {}", *error);
-    }
+    const auto error = ErrorOf([&] { DataFolder().Write(BoosterFile, EncodeRecord(gameBooster)); });
+    if (error) Log::Error("Error in SaveGameBooster ex: {}", *error);
     if (!TryUpdateUserData()) TryUpdateUserData();
+    return !error;
 }
 
 bool IOManager::SaveGameProgress() {

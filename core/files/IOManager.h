@@ -18,13 +18,14 @@ public:
 
     /// An unreadable profile is restored from the backup, or made anew when that is unreadable too.
     std::optional<UserPref> GetUserPref();
-    /// Keeps the previous file as the backup. `important` asks for a sync at once. A failure is logged.
-    void SaveUserPref(const UserPref& userPref, bool important);
+    /// Keeps the previous file as the backup. `important` asks for a sync at once. A failure is logged,
+    /// and gives false.
+    bool SaveUserPref(const UserPref& userPref, bool important);
 
     /// An unreadable file is deleted.
     std::optional<GameBoosters> GetGameBooster();
-    /// A failure is logged and the caller goes on: the next save writes the change.
-    void SaveGameBooster(const GameBoosters& gameBooster, bool important);
+    /// A failure is logged and gives false. The caller may go on: the next save writes the change.
+    bool SaveGameBooster(const GameBoosters& gameBooster, bool important);
 
     /// Whether the running game was written; one that has ended never is.
     bool SaveGameProgress();

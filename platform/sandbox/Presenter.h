@@ -21,6 +21,7 @@ public:
     struct Card {
         std::string layout;                        ///< The template "Sandbox/<layout>".
         std::map<std::string, std::string> texts;  ///< By the name of the object that shows each.
+        std::string variant{};                     ///< The name of an inactive part to switch on, if any.
     };
 
     /// From the top left of the screen.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/files/IOManager.h"
 #include "core/state/UserPref.h"
 #include "engine/Run.h"
 #include "engine/base/Registry.h"
@@ -12,10 +13,10 @@ RemoveAdsForNDaysUtility& RemoveAdsForNDaysUtility::SingleInstance() {
     return Single<RemoveAdsForNDaysUtility>();
 }
 
-void RemoveAdsForNDaysUtility::IncreaseRemoveAdsDuration(TimeSpan span) {
+bool RemoveAdsForNDaysUtility::IncreaseRemoveAdsDuration(TimeSpan span) {
     DateTime& end = CurrentProfile().RemoveAdsForNDaysEndTime;
     end = std::max(end, Time::LocalDate()) + span;
-    SaveProfile();
+    return IOManager::SingleInstance().SaveUserPref(CurrentProfile(), false);
 }
 
 bool RemoveAdsForNDaysUtility::IsRemoveAdsActive() const {

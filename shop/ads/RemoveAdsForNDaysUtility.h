@@ -9,8 +9,8 @@ class RemoveAdsForNDaysUtility {
 public:
     static RemoveAdsForNDaysUtility& SingleInstance();
 
-    /// Adds to whatever ad-free time is left, and saves the profile.
-    void IncreaseRemoveAdsDuration(TimeSpan span);
+    /// Adds to whatever ad-free time is left, and saves the profile. False when that save fails.
+    bool IncreaseRemoveAdsDuration(TimeSpan span);
     bool IsRemoveAdsActive() const;
 };
 

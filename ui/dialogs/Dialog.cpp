@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Describer.h"
 #include "engine/ui/Button.h"
+#include "shop/views/DialogFullScreenShop.h"
 #include "ui/dialogs/UILoader.h"
 
 namespace tumbra {
@@ -16,6 +17,7 @@ constexpr Vec3 kScaleInStart{0.6f, 0.6f, 1};
 constexpr float kScaleSeconds = 0.3f;
 constexpr float kOffScreenX = -1000;
 constexpr float kSlideInStartX = -700;
+constexpr float kTallShopY = -100;
 constexpr float kSlideInSeconds = 0.5f;
 constexpr float kSlideOutSeconds = 0.3f;
 constexpr float kOverlayFadeSeconds = 0.25f;
@@ -132,8 +134,8 @@ void Dialog::BeginHiding() {
 }
 
 void Dialog::SlideTo(float x) {
-    // TODO(#9): y is -100 when Owner().Find<DialogFullScreenShop>() and Screen::Ratio() >= 2
-    animationPart->SetLocalPosition({x, 0, 0});
+    const bool underTopBar = Owner().Find<DialogFullScreenShop>() && DialogFullScreenShop::IsTallScreen();
+    animationPart->SetLocalPosition({x, underTopBar ? kTallShopY : 0, 0});
 }
 
 void Dialog::FadeOverlay(bool in) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "hud/CanvasManager.h"
 #include "hud/GUIEventListener.h"
+#include "progression/piggy/PiggyBankPanel.h"
 #include "services/events/QxAdjust.h"
 #include "shop/ads/RemoveAdsForNDaysUtility.h"
 #include "ui/home/HomeBottomMenuHelper.h"
@@ -134,7 +135,7 @@ Routine PanelGameOver::PopBalloon(float seconds) {
 
 void PanelGameOver::ShowBadges() {
     const UserPref& profile = CurrentProfile();
-    // TODO(#9): pnlPiggyBank->SetActive(PiggyBankPanel::IsPiggyOfferActive())
+    pnlPiggyBank->SetActive(PiggyBankPanel::IsPiggyOfferActive());
     // TODO(#9): pnlSpecialOffer->SetActive(OfferManager::IsAnyOfferActive())
     if (pnlSpecialOffer->IsActive()) txtSpecialOfferCountDown->text = TimeUntil(profile.WelcomeOfferEndDate);
 

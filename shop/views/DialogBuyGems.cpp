@@ -1,0 +1,45 @@
+#include "shop/views/DialogBuyGems.h"
+
+#include "core/SingletonManager.h"
+#include "core/levels/GameEngineTimeBased.h"
+#include "core/play/Main.h"
+#include "core/state/GameData.h"
+#include "engine/Run.h"
+#include "engine/scene/Describer.h"
+#include "engine/scene/Scene.h"
+#include "ui/loader/SceneRouting.h"
+
+namespace tumbra {
+namespace {
+
+/// Empty outside a game against the clock.
+Handle<GameEngineTimeBased> RunningClock() {
+    const bool timed = GameData::SingleInstance().GameMode == GameModeEnum::TimeBased &&
+                       Scene::ActiveName() == Scenes::kGame;
+    return timed ? SingletonManager::Instance().GameEngineTimeBased() : nullptr;
+}
+
+}  // namespace
+
+TUMBRA_COMPONENT(DialogBuyGems);
+
+void DialogBuyGems::Show() {
+    Dialog::Show();
+    SetOnStartEndAction([] {
+        if (const auto clock = RunningClock()) clock->PauseTimer();
+        Main::SetGestureInput(false);
+        if (const Handle<Object> shop = FindObject("pnlBuyGemsOverlay"))
+            shop->SendMessage("ShopViewTriggered");
+    });
+    SetOnHideCompleteAction([] {
+        Main::SetGestureInput(true);
+        if (const auto clock = RunningClock()) clock->ResumeTimer();
+    });
+}
+
+void DialogBuyGems::Hide() {
+    Time::SetScale(1);
+    Dialog::Hide();
+}
+
+}  // namespace tumbra
