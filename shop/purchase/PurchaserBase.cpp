@@ -15,6 +15,7 @@
 #include "shop/purchase/ShopCatalogue.h"
 #include "shop/views/DialogFullScreenShop.h"
 #include "ui/dialogs/DialogInfo.h"
+#include "ui/loader/SceneRouting.h"
 #include "ui/localization/Localized.h"
 
 namespace tumbra {
@@ -182,7 +183,8 @@ void PurchaserBase::HideLoading() {
 
 void PurchaserBase::ShowMessage(std::string text) {
     HideLoading();
-    if (pnlBuyGemsMessage) return;
+    // The loader does not move on from under a dialog.
+    if (pnlBuyGemsMessage || Scene::ActiveName() == Scenes::kLoader) return;
     pnlBuyGemsMessage = PushInfo(std::move(text), [this] {
         pnlBuyGemsMessage = nullptr;
         OnMessageClosed();

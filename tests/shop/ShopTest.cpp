@@ -331,6 +331,28 @@ TEST_F(ShopTest, ABuyOutsideTheShopOutlastsAFailedStart) {
     EXPECT_EQ(CurrentProfile().PiggyBankAmount, 450);
 }
 
+TEST_F(ShopTest, TheGameOverPageSellsAdRemovalUnderTheStoresOwnId) {
+    Do("sandbox ads.nofill true");
+    Do("sandbox store.platform AmazonApps");
+    StartGame();
+    PlayBadlyToTheEnd();
+    TapWhenReady("BtnRemoveAd", 40);
+    TapWhenReady("btnPay");
+    Await("the grant", [] { return CurrentProfile().RemoveAdsPurchased; });
+    EXPECT_FALSE(UILoader::Instance().HasDialogShowing());
+    EXPECT_NE(JournalLines("store").at(0).find("tumbra_removead"), std::string::npos);
+}
+
+TEST_F(ShopTest, AnEmptyPiggyBankIsCompletedWithoutHoldingUpTheLoader) {
+    host.files.Write("sandbox/store-ledger.ini", "pending.1 = PiggyBank");
+    CurrentProfile().isGDPRArea = -1;
+    SaveProfile();
+    const Holdings before = Holdings::Now();
+    ComeBack();
+    EXPECT_EQ(Holdings::Now(), before);
+    EXPECT_EQ(PendingTransactions(), 0u);
+}
+
 TEST_F(ShopTest, TheBundleShopSellsWhatMoreReveals) {
     SingletonManager::Instance().CanvasManager()->ShowBundleShop();
     const Holdings before = Holdings::Now();
