@@ -9,6 +9,7 @@
 #include "hud/CanvasManager.h"
 #include "hud/GUIEventListener.h"
 #include "progression/skins/SkinManager.h"
+#include "progression/themes/ThemeOrganizer.h"
 #include "shop/ads/WatchAdPanel.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/home/HomeBottomMenuHelper.h"
@@ -77,7 +78,9 @@ Handle<WatchAdPanel> SingletonManager::WatchAdPanel() {
     return Cached(watchAdPanel_);
 }
 
-// TODO(#8): Handle<ThemeOrganizer> SingletonManager::ThemeOrganizer() { return Cached(themeOrganizer_); }
+Handle<ThemeOrganizer> SingletonManager::ThemeOrganizer() {
+    return Cached(themeOrganizer_);
+}
 
 // TODO(#8): Handle<ThemeOrganizerHome> SingletonManager::ThemeOrganizerHome()
 // { return Cached(themeOrganizerHome_); }
