@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "hud/CanvasManager.h"
 #include "hud/GUIEventListener.h"
+#include "progression/ranks/XPRankCircle.h"
 #include "progression/skins/SkinManager.h"
 #include "progression/themes/ThemeOrganizer.h"
 #include "shop/ads/WatchAdPanel.h"
@@ -60,7 +61,9 @@ Handle<GameEngineTimeBased> SingletonManager::GameEngineTimeBased() {
     return Cached(gameEngineTimeBased_);
 }
 
-// TODO(#8): Handle<XPRankCircle> SingletonManager::XPRankCircle() { return Cached(xpRankCircle_); }
+Handle<XPRankCircle> SingletonManager::XPRankCircle() {
+    return Cached(xpRankCircle_);
+}
 
 // TODO(#8): Handle<ShamanRanking> SingletonManager::ShamanRanking() { return Cached(shamanRanking_); }
 

@@ -15,6 +15,13 @@ void TWEEN_NODE::Edit(TweenDefinition definition) {
     passed_ = 0;
 }
 
+void TWEEN_NODE::Hurry(float factor) {
+    TweenDefinition rest = definition_;
+    rest.startValue = Lerp(rest.startValue, rest.endValue, FindCoefficientByPattern(passed_));
+    rest.duration = GetTimeRemains() / factor;
+    Edit(std::move(rest));
+}
+
 void TWEEN_NODE::SetEnabled(bool state) {
     enable_ = state;
     if (state) startTime_ = GetCurrentTime() - passed_ * definition_.duration;
@@ -69,6 +76,12 @@ void TWEEN::Initialize(std::vector<TweenDefinition> definitions) {
 void TWEEN::RedefineNode(std::size_t index, TweenDefinition definition) {
     if (!ActivateNode(index, true)) return Log::Error("index is not valid");
     nodes_[index]->Edit(std::move(definition));
+}
+
+void TWEEN::Hurry(float factor) {
+    for (const auto& node : nodes_) {
+        if (node->GetEnabled()) node->Hurry(factor);
+    }
 }
 
 bool TWEEN::ActivateNode(std::string_view name, bool state) {

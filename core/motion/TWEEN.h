@@ -40,6 +40,9 @@ public:
     const TweenDefinition& Definition() const { return definition_; }
     const std::string& Name() const { return definition_.name; }
 
+    /// Starts afresh from the present value, with the time that is left divided by the factor.
+    void Hurry(float factor);
+
     /// Switching on resumes the leg where it stopped.
     void SetEnabled(bool state);
     bool GetEnabled() const { return enable_; }
@@ -70,6 +73,9 @@ public:
 
     /// Switches the node on and gives it a fresh leg, whose first value comes with the next step.
     void RedefineNode(std::size_t index, TweenDefinition definition);
+
+    /// Hurries every node that is still running.
+    void Hurry(float factor);
 
     /// False when there is no such node.
     bool ActivateNode(std::string_view name, bool state);

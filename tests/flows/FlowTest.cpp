@@ -14,6 +14,7 @@ namespace {
 
 constexpr double kLongestEntrance = 0.5;
 constexpr int kMostBadMoves = 200;
+constexpr int kLongestCelebration = 30;
 
 }  // namespace
 
@@ -81,6 +82,16 @@ void FlowTest::PlayBadlyToTheEnd() {
         if (moves == kMostBadMoves) throw DriveError("the board does not fill");
         PlayBadMove();
     }
+}
+
+void FlowTest::ReachGameOverPage() {
+    Await(
+        "the game-over page", [] { return bool(FindObject("CanvasGameOverFull")); }, 30);
+    for (int second = 0; second < kLongestCelebration && !Offers("btnGameOverFullHome"); ++second) {
+        Offers("imgChestClosed") ? driver.Tap("imgChestClosed") : driver.Back();
+        driver.Wait(1);
+    }
+    AwaitButton("btnGameOverFullHome");
 }
 
 bool FlowTest::HasSavedGame() {

@@ -27,6 +27,8 @@ protected:
     void PlayBadMove();
     /// Until the board is full.
     void PlayBadlyToTheEnd();
+    /// Sits through the XP dialog, and the chest with its cards, until the page's buttons can be reached.
+    void ReachGameOverPage();
 
     static bool Shows(std::string_view text) { return std::ranges::count(Texts(), text) > 0; }
     static bool Offers(std::string_view button) { return std::ranges::count(Buttons(), button) > 0; }

@@ -59,7 +59,7 @@ TEST_F(GameFlow, FirstLaunchLeadsThroughTheTutorialAndAGameOverToHome) {
 
     PlayBadlyToTheEnd();
     const int score = Data().CurrentScore;
-    AwaitButton("btnReplayGameOverFull");
+    ReachGameOverPage();
     driver.Wait(1.2);
     EXPECT_EQ(FindObject("txtCurrentGameScore")->Get<Text>().text, std::to_string(score));
     EXPECT_TRUE(FindObject("imgNewBest"));
@@ -67,7 +67,7 @@ TEST_F(GameFlow, FirstLaunchLeadsThroughTheTutorialAndAGameOverToHome) {
     EXPECT_EQ(CurrentProfile().UserHighScore, score);
     EXPECT_EQ(CurrentProfile().Count_TotalGameEnd, 1);
 
-    TapWhenReady("btnGameOverFullHome", 30);
+    TapWhenReady("btnGameOverFullHome");
     AwaitScene(Scenes::kHome);
     driver.Wait(1);
     EXPECT_EQ(Scene::ActiveName(), Scenes::kHome);
@@ -177,10 +177,10 @@ TEST_F(GameFlow, TheTimeModeEndsTwiceInOneRunAndNeverComesBack) {
         Data().CurrentGameExtraTimeGiven = game == 2;
         driver.Wait(Clock().TimeLeft());
         if (game == 1) TapWhenReady("btnEndGameMoreTime");
-        AwaitButton("btnReplayGameOverFull");
+        ReachGameOverPage();
         EXPECT_FALSE(HasSavedGame());
 
-        TapWhenReady("btnGameOverFullHome", 30);
+        TapWhenReady("btnGameOverFullHome");
         AwaitScene(Scenes::kHome);
     }
 }
@@ -191,7 +191,8 @@ TEST_F(GameFlow, PlayAgainStartsAFreshGameAndTheFourthOpensWithATip) {
     CurrentProfile().RateAskingAllowed = false;
     StartGame();
     PlayBadlyToTheEnd();
-    TapWhenReady("btnReplayGameOverFull", 30);
+    ReachGameOverPage();
+    TapWhenReady("btnReplayGameOverFull");
 
     TapWhenReady("btnTutorialTipContinue");
     EXPECT_FALSE(Data().GameCanRun) << "the intro is still running";
@@ -213,7 +214,7 @@ TEST_F(GameFlow, TheRevivalCrashTakesTheFeaturesAndARefusalEndsTheGame) {
     EXPECT_TRUE(Data().CurrentLevelBrickFeatureList.empty());
 
     driver.Back();
-    AwaitButton("btnReplayGameOverFull");
+    ReachGameOverPage();
     EXPECT_EQ(CurrentProfile().Count_TotalGameEnd, 2);
 }
 

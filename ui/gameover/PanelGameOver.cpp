@@ -18,6 +18,8 @@
 #include "hud/CanvasManager.h"
 #include "hud/GUIEventListener.h"
 #include "progression/piggy/PiggyBankPanel.h"
+#include "progression/ranks/RankUtility.h"
+#include "progression/ranks/XPRankCircle.h"
 #include "services/events/QxAdjust.h"
 #include "shop/ads/RemoveAdsForNDaysUtility.h"
 #include "ui/home/HomeBottomMenuHelper.h"
@@ -52,6 +54,7 @@ void PanelGameOver::Describe(Describer& type) {
         .Field("pnlEffectPnlGOFull", &PanelGameOver::pnlEffectPnlGOFull)
         .Field("btnReplayGameOverFull", &PanelGameOver::btnReplayGameOverFull)
         .Field("btnReplayGameOverFull_Winter", &PanelGameOver::btnReplayGameOverFull_Winter)
+        .Field("pnlRankCircleGameOver", &PanelGameOver::pnlRankCircleGameOver)
         .Field("imgNewBest", &PanelGameOver::imgNewBest)
         .Field("pnlPiggyBank", &PanelGameOver::pnlPiggyBank)
         .Field("pnlSpecialOffer", &PanelGameOver::pnlSpecialOffer)
@@ -75,12 +78,11 @@ void PanelGameOver::init(int score, int highscore, const std::string& message) {
     CountUp(score);
     txtGameOverFullHighScore->text =
         fmt::format("{}\n{}: {}", message, Localized("txt_BestScore"), std::max(score, highscore));
-    // TODO(#8): RankUtility::getCurrentXP(), SaveCurrentXP(GameMode, CurrentLevel, score), getCurrentRank()
+    AwardXP(score);
 
     const bool winter = CurrentProfile().IsWinter();
     ShowReplayButton(winter);
     if (!winter && pnlGameOverFullShamanHolder) ShowShaman();
-    // TODO(#8): XPRankCircle::Initiate(fromXP, toXP, rank, xpIncrement, animate) on pnlRankCircleGameOver
     if (const auto bar = SingletonManager::Instance().HomeBottomMenuHelper()) bar->SetForGameOver();
 
     imgNewBest->SetActive(score >= highscore);
@@ -108,6 +110,16 @@ void PanelGameOver::CountUp(int score) {
     };
     tween::Value(Owner(), 0, static_cast<float>(score), show,
                  {.time = 0.8f, .delay = 0.2f, .ease = Ease::Linear, .onComplete = finish});
+}
+
+void PanelGameOver::AwardXP(int score) {
+    const GameData& data = GameData::SingleInstance();
+    RankUtility& ranks = RankUtility::Instance();
+    const int fromXP = ranks.getCurrentXP();
+    int xpIncrement = 0;
+    const bool animate = ranks.SaveCurrentXP(data.GameMode, data.CurrentLevel, score, xpIncrement) != 0;
+    pnlRankCircleGameOver->Initiate(fromXP, ranks.getCurrentXP(), ranks.getCurrentRank(), xpIncrement,
+                                    animate);
 }
 
 void PanelGameOver::ShowReplayButton(bool winter) {

@@ -9,6 +9,7 @@ namespace tumbra {
 class Button;
 class Image;
 class Text;
+class XPRankCircle;
 
 /// The page that ends every game. It is no dialog: it stays until one of its buttons leaves the scene.
 class PanelGameOver : public Component {
@@ -31,6 +32,7 @@ public:
     Handle<Image> pnlEffectPnlGOFull;
     Handle<Button> btnReplayGameOverFull;
     Handle<Button> btnReplayGameOverFull_Winter;
+    Handle<XPRankCircle> pnlRankCircleGameOver;
     Handle<Object> imgNewBest;
     Handle<Object> pnlPiggyBank;
     Handle<Object> pnlSpecialOffer;
@@ -47,6 +49,7 @@ public:
 private:
     void Flash();
     void CountUp(int score);
+    void AwardXP(int score);
     void ShowReplayButton(bool winter);
     void ShowShaman();
     void ShowBadges();

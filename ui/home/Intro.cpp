@@ -22,6 +22,7 @@
 #include "hud/GUIEventListener.h"
 #include "hud/GUIManager.h"
 #include "platform/Device.h"
+#include "progression/ranks/XPRankCircle.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
 #include "shop/ads/Kov_AdsManage.h"
@@ -123,7 +124,7 @@ void Intro::SetUpHome() {
     UserPref& profile = CurrentProfile();
     BackButtonAction::SingleInstance().SetDefaultAction(App::Quit);
     GUIManager::SingleInstance().WriteBoostersGemsToGUI();
-    // TODO(#8): pnlXpRankCircle's XPRankCircle::InitiateHome(0, CurrentXP, ShamanRank, CurrentXP, true)
+    pnlXpRankCircle->InitiateHome(0, profile.CurrentXP, profile.ShamanRank, true);
     Guarded("merging the best scores", [&] {
         MergeHighScore(Constants::StoredSettingKey::TempHighScore_Winter, profile.UserHighScore_Winter);
         MergeHighScore(Constants::StoredSettingKey::TempHighScore_Classic, profile.UserHighScore);

@@ -14,6 +14,7 @@ struct LoginResult;
 }
 class Dialog;
 class Text;
+class XPRankCircle;
 
 /// The home screen. A player who owes the tutorial or has an unfinished game is sent on at once; everyone
 /// else gets the menu and at most one gift or offer.
@@ -73,7 +74,7 @@ public:
     Handle<Text> txtHighScore_default, txtHighScore_winter;
     Handle<Object> templateShaman;
     Handle<Object> imgBaloonChangeMask;
-    Handle<Object> pnlXpRankCircle;
+    Handle<XPRankCircle> pnlXpRankCircle;
     Handle<Object> pnlExitGame;
     Template languageCard;
 
