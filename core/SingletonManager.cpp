@@ -8,7 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "hud/CanvasManager.h"
 #include "hud/GUIEventListener.h"
+#include "progression/masks/BuyMaskHelper.h"
 #include "progression/ranks/XPRankCircle.h"
+#include "progression/shaman/ShamanRanking.h"
 #include "progression/skins/SkinManager.h"
 #include "progression/themes/ThemeOrganizer.h"
 #include "shop/ads/WatchAdPanel.h"
@@ -65,9 +67,13 @@ Handle<XPRankCircle> SingletonManager::XPRankCircle() {
     return Cached(xpRankCircle_);
 }
 
-// TODO(#8): Handle<ShamanRanking> SingletonManager::ShamanRanking() { return Cached(shamanRanking_); }
+Handle<ShamanRanking> SingletonManager::ShamanRanking() {
+    return Cached(shamanRanking_);
+}
 
-// TODO(#8): Handle<BuyMaskHelper> SingletonManager::BuyMaskHelper() { return Cached(buyMaskHelper_); }
+Handle<BuyMaskHelper> SingletonManager::BuyMaskHelper() {
+    return Cached(buyMaskHelper_);
+}
 
 Handle<HomeBottomMenuHelper> SingletonManager::HomeBottomMenuHelper() {
     return Cached(homeBottomMenuHelper_);

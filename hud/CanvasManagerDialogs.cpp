@@ -9,6 +9,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "hud/CanvasManager.h"
+#include "progression/masks/BuyMaskHelper.h"
+#include "progression/masks/MaskSelect.h"
+#include "progression/masks/Masks.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
 #include "shop/ads/Kov_AdsManage.h"
@@ -21,8 +24,6 @@
 
 namespace tumbra {
 namespace {
-
-constexpr int kMaskPrice = 100;
 
 Handle<Object> Push(std::string_view dialog) {
     return UILoader::Instance().PushDialog(dialog);
@@ -132,9 +133,9 @@ void CanvasManager::ShowPresentPopupContainer() {
     // TODO(#9): ->Get<PresentPopupPanel>().InitiatePresentPopup()
 }
 
-void CanvasManager::btnShowMaskSelection_Clicked([[maybe_unused]] Handle<Object> parentGO) {
+void CanvasManager::btnShowMaskSelection_Clicked(Handle<Object> parentGO) {
     pnlMaskSelectionDialog = Push(UIPrefabs::panelMaskSelection);
-    // TODO(#8): pnlMaskSelectionDialog->Get<MaskSelect>().SetMaskBuyPanel(parentGO)
+    pnlMaskSelectionDialog->Get<MaskSelect>().SetMaskBuyPanel(parentGO);
     QxAdjust::inst().LogMaskButtonClicked(QxAdjust::MaskSelectionButton::HOME);
 }
 
@@ -145,13 +146,22 @@ void CanvasManager::hideMaskSelection_Clicked() {
 void CanvasManager::btnSelectMask_Clicked(int index) {
     CurrentProfile().ShamanMaskIndex = index;
     SaveProfile();
-    // TODO(#8): pnlMaskSelectionDialog->Get<MaskSelect>().UpdateSelected()
+    if (pnlMaskSelectionDialog) pnlMaskSelectionDialog->Get<MaskSelect>().UpdateSelected();
+    if (const auto picker = SingletonManager::Instance().BuyMaskHelper()) picker->UpdateSelected();
     QxAdjust::inst().LogMaskSelected(false, index);
 }
 
 void CanvasManager::btnBuyMask_Clicked(int index) {
+    if (OwnsMask(index)) return btnSelectMask_Clicked(index);
     if (CurrentProfile().Gems < kMaskPrice) return ShowBuyGemModal(fmt::format("MaskBuy_{}", index));
-    // TODO(#8): pnlMaskSelectionDialog->Get<MaskSelect>().BuyMask(index, kMaskPrice)
+
+    const Handle<BuyMaskHelper> picker = SingletonManager::Instance().BuyMaskHelper();
+    if (pnlMaskSelectionDialog) {
+        pnlMaskSelectionDialog->Get<MaskSelect>().BuyMask(index, kMaskPrice);
+        if (picker) picker->UpdateSelected();
+    } else if (picker) {
+        picker->BuyMask(index, kMaskPrice);
+    }
 }
 
 }  // namespace tumbra

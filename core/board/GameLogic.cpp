@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
 #include "hud/GUIManager.h"
+#include "progression/shaman/ShamanSkillManager.h"
 
 namespace tumbra {
 namespace {
@@ -60,7 +61,7 @@ void GameLogic::ObjectDragged(int objectId, Vec3 oldObjectPosition, Vec3 newObje
         LevelManager::SingleInstance().DestroyTutorialAnimation();
         return;
     }
-    // TODO(#8): ShamanSkillManager::OnMovementEnd(), when the power bar exists
+    if (const auto powerBar = ShamanSkillManager::instance()) powerBar->OnMovementEnd();
 }
 
 void GameLogic::CheckNthRow(int n) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "hud/CanvasManager.h"
 #include "hud/GUIManager.h"
+#include "progression/shaman/CharacterManager.h"
 #include "progression/skins/SkinManager.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/dialogs/DialogInfo.h"
@@ -114,6 +115,9 @@ void Main::Describe(Describer& type) {
     type.Field("templateGemIconBonus", &Main::templateGemIconBonus);
     type.Field("templateLevelUpEffectOnUI", &Main::templateLevelUpEffectOnUI);
 
+    type.Field("shamanPrefabOnGame", &Main::shamanPrefabOnGame);
+    type.Field("phShamanEffectOnBlock", &Main::phShamanEffectOnBlock);
+
     type.Field("sliderLevelUp", &Main::sliderLevelUp);
     type.Field("txtLevelMultiplier", &Main::txtLevelMultiplier);
     type.Field("imgBlowingIcon", &Main::imgBlowingIcon);
@@ -157,7 +161,7 @@ void Main::OnStart() {
 
     checkDominantColor_ = DueAtOnce(kCheckSeconds);
     data.checkInGameBoosterRefreshTime = DueAtOnce(kBoosterRefreshSeconds);
-    // TODO(#8): CharacterManager::LoadCharacterInGame()
+    CharacterManager::SingleInstance().LoadCharacterInGame();
     BackButtonAction::SingleInstance().SetDefaultAction([] {
         if (const auto canvas = SingletonManager::Instance().CanvasManager()) canvas->ShowPauseMenu();
     });

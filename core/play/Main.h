@@ -61,6 +61,10 @@ public:
     Template templatePresentIcon;
     Template templateLevelUpEffectOnUI;
 
+    // The shaman.
+    Template shamanPrefabOnGame;
+    Template phShamanEffectOnBlock;
+
     // The HUD.
     Handle<Slider> sliderLevelUp;
     /// Its parent is the level badge.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/SingletonManager.h"
+#include "core/play/Main.h"
 #include "core/sound/SoundTrigger.h"
 #include "core/state/GameData.h"
 #include "core/util/UtilityTumbra.h"
@@ -20,6 +21,7 @@
 #include "progression/piggy/PiggyBankPanel.h"
 #include "progression/ranks/RankUtility.h"
 #include "progression/ranks/XPRankCircle.h"
+#include "progression/shaman/ShamanRanking.h"
 #include "services/events/QxAdjust.h"
 #include "shop/ads/RemoveAdsForNDaysUtility.h"
 #include "ui/home/HomeBottomMenuHelper.h"
@@ -130,8 +132,10 @@ void PanelGameOver::ShowReplayButton(bool winter) {
 }
 
 void PanelGameOver::ShowShaman() {
-    // TODO(#8): a copy of Main's shaman under the holder (switch that on in the template):
-    // ShamanRanking::SetForUI("gameOver"), WearMask(), and OpenMaskSelectionModal() as the holder's listener
+    const Template& figure = SingletonManager::Instance().Main()->shamanPrefabOnGame;
+    auto& shaman = Instantiate(figure, {.parent = pnlGameOverFullShamanHolder->Owner()}).Get<ShamanRanking>();
+    shaman.SetForUI("gameOver");
+    pnlGameOverFullShamanHolder->ReplaceListeners(shaman, [&shaman] { shaman.OpenMaskSelectionModal(); });
     if (CurrentProfile().ShamanUnlockedInGame && DecorRandom().Int(0, kGamesPerBalloon) == 1) {
         StartRoutine(PopBalloon(DecorRandom().Float(kEarliestBalloon, kLatestBalloon)));
     }

@@ -23,6 +23,7 @@
 #include "hud/GUIManager.h"
 #include "platform/Device.h"
 #include "progression/ranks/XPRankCircle.h"
+#include "progression/shaman/ShamanRanking.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
 #include "shop/ads/Kov_AdsManage.h"
@@ -146,7 +147,7 @@ void Intro::OfferSomething() {
 
 void Intro::SetUpShaman() {
     if (!templateShaman) return;
-    // TODO(#8): templateShaman's ShamanRanking::SetForUI("intro")
+    templateShaman->Get<ShamanRanking>().SetForUI("intro");
     CallEvery(kFirstCheerDelay, kCheerInterval, [this] { ManageAnim(); });
     Cheer(3);
 }
