@@ -4,7 +4,6 @@
 #include "engine/scene/Describer.h"
 #include "progression/ranks/DialogCongratulations.h"
 #include "progression/ranks/XPRankCircle.h"
-#include "ui/dialogs/BackButtonAction.h"
 #include "ui/dialogs/UILoader.h"
 #include "ui/dialogs/UIPrefabs.h"
 
@@ -78,8 +77,6 @@ void DialogChestBox::ShowNextCard() {
 }
 
 void DialogChestBox::OnCardClosed() {
-    // The back key would otherwise hide the next dialog down: the chest, with its cards unseen.
-    BackButtonAction::SingleInstance().SetOverrideAction([] {});
     congratulationType.empty() ? HideAndCleanUp() : Jump();
 }
 

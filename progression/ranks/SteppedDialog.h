@@ -15,6 +15,9 @@ public:
     static void Describe(Describer& type);
 
     void SpeedUp();
+    /// It leaves only when its last step is done. A pop-up that came and went above it leaves the back key
+    /// hiding the top dialog, and that must not cut the sequence short.
+    void Hide() override { SpeedUp(); }
 
     bool ForTest = true;  ///< Logs the steps that have a name.
 
