@@ -1,9 +1,12 @@
 #include "progression/ranks/DialogCongratulations.h"
 
+#include "core/SingletonManager.h"
+#include "core/state/UserPref.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Describer.h"
 #include "engine/text/Text.h"
+#include "progression/shaman/ShamanRanking.h"
 #include "progression/skins/SkinManager.h"
 #include "ui/localization/Localized.h"
 
@@ -19,6 +22,11 @@ void ShowBooster(Object& panel, std::string_view nameText, BoosterName booster) 
     panel.SetActive(true);
     panel.Child(nameText).Get<Text>().text = Localized(CurrentSkin().GetBoosterName(booster));
     panel.Child("txtCongratText2").Get<Text>().text = Localized(CurrentSkin().GetBoosterDesc(booster));
+}
+
+Picture WornMask() {
+    const ShamanRanking& shaman = *SingletonManager::Instance().ShamanRanking();
+    return shaman.shamanMaskList.at(static_cast<std::size_t>(CurrentProfile().ShamanMaskIndex));
 }
 
 }  // namespace
@@ -64,7 +72,7 @@ void DialogCongratulations::ShowReward(CongratulationKind kind, int giftedDiamon
         case CongratulationKind::Shaman:
             return phShamanInGame->SetActive(true);
         case CongratulationKind::Mask:
-            // TODO(#8): imgShamanMaskInCongrat->picture = ShamanRanking::shamanMaskList[ShamanMaskIndex]
+            imgShamanMaskInCongrat->picture = WornMask();
             return phMaskUnlocked->SetActive(true);
         case CongratulationKind::GemGift:
             txtConratTextDiamondFirstLine->text = Localized("txt_Financial_Gems", giftedDiamond);

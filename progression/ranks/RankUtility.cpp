@@ -10,6 +10,8 @@
 #include "engine/Run.h"
 #include "engine/base/Registry.h"
 #include "progression/ranks/XPRankCircle.h"
+#include "progression/shaman/CharacterManager.h"
+#include "progression/shaman/ShamanRanking.h"
 #include "services/events/GameLog.h"
 
 namespace tumbra {
@@ -41,8 +43,7 @@ int XpOfGame(GameModeEnum mode, int level, int score) {
 
 bool TryForAMask(int rank) {
     const bool drawn = rank == kFirstMaskRank || BoardRandom().Int(0, 2) == 1;
-    // TODO(#8): && ShamanRanking::UnlockNextShamanMask()
-    return drawn && !CurrentProfile().IsWinter();
+    return drawn && !CurrentProfile().IsWinter() && ShamanRanking::UnlockNextShamanMask();
 }
 
 void NoteWhetherWinterWasAlwaysThere() {
@@ -127,7 +128,7 @@ void RankUtility::GiveRewardOfRank(int rank) {
         BoosterManager::SingleInstance().UnlockBooster(BoosterName::CleanBoard);
         Ring().ShowRankUpAndSmasher(rank);
     } else if (rank == kShamanRank) {
-        // TODO(#8): CharacterManager::SingleInstance().UnlockCharacter()
+        CharacterManager::SingleInstance().UnlockCharacter();
         Ring().ShowRankUpAndShaman(rank);
     } else if (TryForAMask(rank)) {
         Ring().ShowRankUpAndMask(rank);
