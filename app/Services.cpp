@@ -8,12 +8,17 @@
 #include "platform/Clock.h"
 #include "platform/Configuration.h"
 #include "platform/Files.h"
+#include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/sandbox/Sandbox.h"
 #include "platform/sandbox/SandboxAds.h"
+#include "platform/sandbox/SandboxBackend.h"
 #include "platform/sandbox/SandboxDevice.h"
 #include "platform/sandbox/SandboxEvents.h"
+#include "platform/sandbox/SandboxNotifications.h"
+#include "platform/sandbox/SandboxPeople.h"
 #include "platform/sandbox/SandboxRemoteSettings.h"
+#include "platform/sandbox/SandboxSocialLogin.h"
 #include "platform/sandbox/SandboxStore.h"
 #include "platform/sandbox/SandboxWeb.h"
 
@@ -54,12 +59,13 @@ void ProvideServices(Registry& registry) {
     Provide<Device, SandboxDevice>(registry, sandbox, device);
     Provide<Haptics, SandboxHaptics>(registry, sandbox);
     Provide<SignIn, SandboxSignIn>(registry, sandbox);
+    Provide<Notifications, SandboxNotifications>(registry, sandbox, Service<Clock>());
 
     Provide<Analytics, SandboxAnalytics>(registry, sandbox);
     Provide<Metrics, SandboxMetrics>(registry, sandbox);
     Provide<MilestoneAnalytics, SandboxMilestones>(registry, sandbox);
     Provide<Attribution, SandboxAttribution>(registry, sandbox);
-    Provide<AppEvents, SandboxAppEvents>(registry, sandbox);
+    const AppEvents& socialLibrary = Provide<AppEvents, SandboxAppEvents>(registry, sandbox);
     Provide<RemoteSettings, SandboxRemoteSettings>(registry, sandbox);
 
     Presenter& presenter = Provide<Presenter, CanvasPresenter>(registry);
@@ -68,8 +74,15 @@ void ProvideServices(Registry& registry) {
     Provide<ThirdAdNetwork, SandboxThirdAds>(registry, sandbox, presenter);
     Provide<Store, SandboxStore>(registry, sandbox, presenter, Service<Clock>());
 
+    const SocialLogin& network = Provide<SocialLogin, SandboxSocialLogin>(registry, sandbox, presenter,
+                                                                          socialLibrary, Service<Clock>());
+    Provide<GameBackend, SandboxBackend>(registry, sandbox, network);
+
     SandboxWeb& web = Provide<Web, SandboxWeb>(registry, sandbox);
     web.Serve(configuration.Get("sync.test"), [](std::string_view, const std::string& body) { return body; });
+    web.Serve(configuration.Get("social.pictures"), [](std::string_view path, const std::string&) {
+        return DrawPortrait(path, Service<Resources>(), Service<Renderer>());
+    });
 }
 
 ServiceThreads::ServiceThreads() {

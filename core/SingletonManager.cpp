@@ -13,6 +13,7 @@
 #include "progression/shaman/ShamanRanking.h"
 #include "progression/skins/SkinManager.h"
 #include "progression/themes/ThemeOrganizer.h"
+#include "services/social/SocialFBManager.h"
 #include "shop/ads/WatchAdPanel.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/home/HomeBottomMenuHelper.h"
@@ -102,7 +103,9 @@ SkinManager& SingletonManager::SkinManager() {
     return Single<tumbra::SkinManager>();
 }
 
-// TODO(#10): SingletonManager::SocialFBManager() returns tumbra::SocialFBManager::Instance()
+Handle<SocialFBManager> SingletonManager::SocialFBManager() {
+    return tumbra::SocialFBManager::Instance();
+}
 
 Handle<BackButtonAction> SingletonManager::BackButtonAction() {
     return tumbra::BackButtonAction::SingleInstance();

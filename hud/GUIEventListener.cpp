@@ -14,9 +14,9 @@
 #include "engine/ui/Button.h"
 #include "hud/CanvasManager.h"
 #include "hud/GUIManager.h"
-#include "platform/SignIn.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
+#include "services/social/GameCenterUtil.h"
 #include "services/sync/SyncRunner.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/dialogs/UILoader.h"
@@ -161,7 +161,7 @@ void GUIEventListener::OnPlayerConnectedSaveThisState() {
 }
 
 void GUIEventListener::printSocialID() {
-    Log::Info("#### SYNC Social Id : {}", Service<platform::SignIn>().User().id);
+    GameCenterUtil::printSocialID();
 }
 
 void SendToHud(std::string_view message, const std::any& argument) {

@@ -7,6 +7,7 @@
 #include "core/state/GameData.h"
 #include "core/wallet/FinancialHelper.h"
 #include "engine/Run.h"
+#include "engine/base/Log.h"
 #include "engine/base/Registry.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Object.h"
@@ -15,6 +16,7 @@
 #include "hud/GUIManager.h"
 #include "hud/effects/RisingPointText.h"
 #include "services/events/QxAdjust.h"
+#include "services/social/SocialFBManager.h"
 
 namespace tumbra {
 namespace {
@@ -48,8 +50,8 @@ bool Beat(int& best, int score) {
     return true;
 }
 
-void SendToLeaderboard([[maybe_unused]] int score) {
-    // TODO(#10): SocialFBManager::SendScore(score), ignoring any exception
+void SendToLeaderboard(int score) {
+    Guarded("posting the score", [score] { SocialFBManager::SendScore(score); });
 }
 
 }  // namespace

@@ -84,17 +84,21 @@ std::string UtilityTumbra::GetFirstName(std::string_view displayName) {
     return std::string(name.substr(0, name.find(' ')));
 }
 
+std::string UtilityTumbra::PictureAddress(std::string_view facebookId, std::string_view size) {
+    return fmt::format("{0}{1}/picture?width={2}&height={2}",
+                       Service<platform::Configuration>().Get("social.pictures"),
+                       platform::EscapeUrl(facebookId), size);
+}
+
 Routine UtilityTumbra::getFBPicture(std::string facebookId, Handle<Object> imgObjectToLoad,
                                     std::string size) {
     Log::Info("Getting FB_Score picture");
-    const std::string url = fmt::format("{0}{1}/picture?width={2}&height={2}",
-                                        Service<platform::Configuration>().Get("social.pictures"),
-                                        platform::EscapeUrl(facebookId), size);
-    const std::shared_ptr<const platform::WebReply> reply = Service<platform::Web>().Get(url);
+    const std::shared_ptr<const platform::WebReply> reply =
+        Service<platform::Web>().Get(PictureAddress(facebookId, size));
     while (!reply->isDone) {
         co_await NextFrame();
     }
-    if (!imgObjectToLoad) co_return;
+    if (!imgObjectToLoad || !reply->error.empty()) co_return;
     if (auto bitmap = Service<platform::Renderer>().DecodeImage(reply->bytes)) {
         imgObjectToLoad->Get<Image>().picture = Picture::FromBitmap(std::move(*bitmap));
     }

@@ -30,6 +30,7 @@ public:
 
     static std::string GetFirstName(std::string_view displayName);
 
+    static std::string PictureAddress(std::string_view facebookId, std::string_view size);
     /// Downloads a player's picture, `size` pixels square, into the object's `Image`. The image keeps what it
     /// shows when no picture arrives.
     static Routine getFBPicture(std::string facebookId, Handle<Object> imgObjectToLoad, std::string size);

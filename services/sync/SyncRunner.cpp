@@ -33,15 +33,15 @@ void SaveSignInStatus(int status) {
 
 }  // namespace
 
-void OnPlayerConnectedSaveThisState() {
-    Guarded("OnPlayerConnectedSaveThisState", [] {
+void OnPlayerConnectedSaveThisState(std::string_view skipped) {
+    Guarded("OnPlayerConnectedSaveThisState", [skipped] {
         UserPref& profile = CurrentProfile();
         if (profile.GameCenterAutoConnectStatus != kSignedIn) SaveSignInStatus(kSignedIn);
         Log::Info("Checking if highscore already submitted to server..  : {}",
                   profile.UserHighScoreSentToServer ? "True" : "False");
         const LocalUser user = Service<SignIn>().User();
         if (profile.UserHighScoreSentToServer || !user.authenticated) {
-            return Log::Info("Could not submit, Local user state: {}", user.State());
+            return Log::Info("{}, Local user state: {}", skipped, user.State());
         }
         Log::Info("Submitting highscore...");
         profile.UserHighScoreSentToServer = true;
@@ -92,8 +92,9 @@ void SyncRunner::useCloudData(UserPref userPrefs, GameBoosters boosters) {
     game.CurrentGameBoosters = std::move(boosters);
     game.TutorialMode = !game.CurrentUserPref.TutorialPlayed;
     if (Scene::ActiveName() != kLoaderScene) {
-        game.CurrentSceneCommand = SceneCommand{Scene::ActiveName() == kGameScene ? SceneCommandEnum::LoadGameSingle
-                                                                                  : SceneCommandEnum::LoadHomeScene};
+        game.CurrentSceneCommand =
+            SceneCommand{Scene::ActiveName() == kGameScene ? SceneCommandEnum::LoadGameSingle
+                                                           : SceneCommandEnum::LoadHomeScene};
     }
     Scene::Load(kLoaderScene);
     pendingRequest_.reset();

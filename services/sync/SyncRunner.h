@@ -47,6 +47,7 @@ private:
 };
 
 /// Notes in the profile that the player is signed in, and marks the high score as sent. Errors are logged.
-void OnPlayerConnectedSaveThisState();
+/// `skipped` opens the log line for a score that is not marked.
+void OnPlayerConnectedSaveThisState(std::string_view skipped = "Could not submit");
 
 }  // namespace tumbra

@@ -3,11 +3,16 @@
 #include "core/SingletonManager.h"
 #include "core/sound/SoundTrigger.h"
 #include "core/state/GameData.h"
+#include "core/util/UtilityTumbra.h"
 #include "engine/base/Log.h"
+#include "engine/base/Registry.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Describer.h"
 #include "engine/ui/Button.h"
 #include "hud/CanvasManager.h"
+#include "platform/SocialLogin.h"
+#include "services/social/SocialFBManager.h"
+#include "services/social/SocialLeaderBoardItemGUI.h"
 
 namespace tumbra {
 namespace {
@@ -40,6 +45,7 @@ void HomeBottomMenuHelper::Describe(Describer& type) {
         .Field("pnlChangeMask", &Self::pnlChangeMask)
         .Field("pnlChangeSkin", &Self::pnlChangeSkin)
         .Field("pnlSocialLeaderboard", &Self::pnlSocialLeaderboard)
+        .Field("pnlNoScores", &Self::pnlNoScores)
         .Field("pnlSocialLBContent", &Self::pnlSocialLBContent)
         .Field("templateSocialLeaderBoardItem", &Self::templateSocialLeaderBoardItem)
         .Field("templateSocialAddFriends", &Self::templateSocialAddFriends)
@@ -109,8 +115,9 @@ void HomeBottomMenuHelper::EnlargeBottomMenu() {
 }
 
 void HomeBottomMenuHelper::FBButton_Clicked() {
-    // TODO(#10): SocialFBManager::forceUserToLogin = true; SocialFBManager::CallFBInit()
+    // The board first, since a login that fails at once closes it again.
     ShowLeaderboard();
+    SocialFBManager::LogInOnRequest();
 }
 
 void HomeBottomMenuHelper::OpenShop_Clicked() {
@@ -125,11 +132,17 @@ void HomeBottomMenuHelper::PopulateSocialLeaderBoard() {
     for (const auto& row : pnlSocialLBContent->Children())
         row->Destroy();
     const auto& friends = GameData::SingleInstance().friendsList;
+    pnlNoScores->SetActive(!friends);
     if (!friends) return;
-    for ([[maybe_unused]] const SocialLeaderBoardItem& entry : *friends) {
-        Instantiate(templateSocialLeaderBoardItem, {.parent = pnlSocialLBContent});
-        // TODO(#10): the row's SocialLeaderBoardItemGUI takes entry.fbID, entry.highscore and
-        // UtilityTumbra::GetFirstName(entry.name); then SetupItem()
+    int place = 0;
+    for (const SocialLeaderBoardItem& entry : *friends) {
+        auto& row = Instantiate(templateSocialLeaderBoardItem, {.parent = pnlSocialLBContent})
+                        .Get<SocialLeaderBoardItemGUI>();
+        row.fbId = entry.fbID;
+        row.score = entry.highscore;
+        row.name = UtilityTumbra::GetFirstName(entry.name);
+        row.place = ++place;
+        row.SetupItem();
     }
     Instantiate(templateSocialAddFriends, {.parent = pnlSocialLBContent})
         .Get<Button>()
@@ -141,8 +154,10 @@ void HomeBottomMenuHelper::SetForGameOver() {
     BtnShop->SetActive(false);
     BtnFacebook->SetActive(true);
     Log::Info("FacebookConnected: {}", CurrentProfile().FacebookConnected);
-    // TODO(#10): log the network's logged-in flag; SocialFBManager::forceUserToLogin = false; CallFBInit();
-    // then ShowLeaderboard() when FacebookConnected, logged in and holding an access token
+    const platform::SocialLogin& network = Service<platform::SocialLogin>();
+    Log::Info("IsLoggedIn: {}", network.IsLoggedIn());
+    SocialFBManager::ReconnectSilently();
+    if (CurrentProfile().FacebookConnected && network.IsLoggedIn()) ShowLeaderboard();
 }
 
 }  // namespace tumbra

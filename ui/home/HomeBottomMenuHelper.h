@@ -36,6 +36,7 @@ public:
     Handle<Object> pnlHomeBottomBg;
     Handle<Object> pnlBottomMenu, pnlChangeMask, pnlChangeSkin, pnlSocialLeaderboard;
     Handle<Object> pnlSocialLBContent;
+    Handle<Object> pnlNoScores;  ///< Stands on the board until scores arrive.
     Template templateSocialLeaderBoardItem, templateSocialAddFriends;
     Handle<Object> BtnRemoveAd, BtnShop, BtnFacebook;
 

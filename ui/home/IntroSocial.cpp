@@ -2,14 +2,19 @@
 
 #include "core/state/GameData.h"
 #include "engine/base/Log.h"
+#include "engine/base/Registry.h"
 #include "platform/SocialLogin.h"
+#include "platform/Web.h"
+#include "services/social/SocialLibrary.h"
 #include "ui/home/Intro.h"
 #include "ui/localization/Localized.h"
 
 namespace tumbra {
 
 void Intro::btnFacebookLoginClicked() {
-    // TODO(#10): log in with "public_profile", "email", "user_friends"; the answer goes to OnLoginResult
+    LogInWithReadPermissions([self = Handle(*this)](const platform::LoginResult& result) {
+        if (self) self->OnLoginResult(result);
+    });
 }
 
 void Intro::OnLoginResult(const std::optional<platform::LoginResult>& result) {
@@ -27,7 +32,10 @@ void Intro::OnLoginResult(const std::optional<platform::LoginResult>& result) {
 }
 
 void Intro::GetPublicProfile() {
-    // TODO(#10): the graph request GET "/me"; its raw reply goes to OnPublicProfile
+    Service<platform::SocialLogin>().Query("/me", [](const platform::WebReply& reply) {
+        if (reply.error.empty()) return OnPublicProfile(reply.bytes);
+        Log::Warning("The public profile did not arrive: {}", reply.error);
+    });
 }
 
 void Intro::OnPublicProfile(const std::string& reply) {

@@ -11,10 +11,11 @@
 #include "engine/scene/Describer.h"
 #include "engine/scene/Scene.h"
 #include "platform/Analytics.h"
-#include "platform/AppEvents.h"
 #include "platform/Device.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
+#include "services/social/SocialLibrary.h"
+#include "services/sync/SyncManager.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/dialogs/UILoader.h"
 #include "ui/dialogs/UIPrefabs.h"
@@ -37,17 +38,11 @@ struct Launch {
     bool isFirstTimeStart = true;
 };
 
-void OnSocialLibraryReady() {
-    platform::AppEvents& events = Service<platform::AppEvents>();
-    if (!events.IsInitialized()) return Log::Info("The social network's library failed to initialise");
-    events.LogAppEvent(platform::AppEvents::kActivatedApp);
-    // TODO(#10): when logged in with an access token, SyncManager::OnFacebookId(the token's user id)
-}
-
 void FBInit() {
-    platform::AppEvents& events = Service<platform::AppEvents>();
-    // TODO(#10): while the social network's overlay hides the game, Time::SetScale(0); afterwards 1
-    if (!events.IsInitialized()) events.Initialize(OnSocialLibraryReady);
+    StartSocialLibrary([] {
+        const auto token = Service<platform::SocialLogin>().CurrentToken();
+        if (token) SyncManager::instance().OnFacebookId(token->userId);
+    });
 }
 
 void StartServices() {

@@ -10,6 +10,9 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "platform/Configuration.h"
+#include "platform/GameBackend.h"
+#include "platform/SocialLogin.h"
+#include "services/social/SocialFBManager.h"
 #include "shop/ads/Kov_AdsManage.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/loader/SceneRouting.h"
@@ -87,21 +90,21 @@ void SettingsScene::ShowVibration() {
 }
 
 void SettingsScene::CheckFacebookStatus() {
-    // TODO(#10): also connected while the social network reports a logged-in user
-    const bool connected = CurrentProfile().FacebookConnected;
+    const bool connected =
+        CurrentProfile().FacebookConnected || Service<platform::SocialLogin>().IsLoggedIn();
     btnFacebookConnect->SetActive(connected);
     btnLogin->SetActive(!connected);
 }
 
 void SettingsScene::Login_Clicked() {
-    // TODO(#10): SocialFBManager::forceUserToLogin = true; SocialFBManager::CallFBInit()
+    SocialFBManager::LogInOnRequest();
 }
 
 void SettingsScene::FB_Logout_Clicked() {
-    // TODO(#10): log out of the social network
+    Service<platform::SocialLogin>().LogOut();
     CurrentProfile().FacebookConnected = false;
     SaveProfile();
-    // TODO(#10): the game backend's social-disconnect request, whose answer is ignored
+    Service<platform::GameBackend>().Disconnect();
     LoadThroughLoader(SceneCommandEnum::LoadHomeScene);
 }
 
