@@ -1,6 +1,7 @@
 // The dialogs that the game scene and the home screen open.
 
 #include "boosters/inventory/BoosterName.h"
+#include "boosters/revival/RevivalManager.h"
 #include "core/SingletonManager.h"
 #include "core/board/GameLogic.h"
 #include "core/levels/GameEngineTimeBased.h"
@@ -121,7 +122,7 @@ void CanvasManager::HideWelcomeOfferModal() {
 
 void CanvasManager::ShowRevivalOfferPopup() {
     canvasRevivalOffer = UILoader::Instance().LoadUI(UIPrefabs::panelRevivalOffer);
-    // TODO(#7): canvasRevivalOffer->Get<RevivalManager>().SetupRevivalPopup()
+    canvasRevivalOffer->Get<RevivalManager>().SetupRevivalPopup();
 }
 
 void CanvasManager::HideRevivalOfferPopup() {

@@ -14,6 +14,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Object.h"
 #include "progression/shaman/ShamanRanking.h"
+#include "ui/decor/WinkAnimation.h"
 
 namespace tumbra {
 namespace {
@@ -35,7 +36,7 @@ void Lift(Object& brick) {
     Instantiate(SingletonManager::Instance().Main()->phShamanEffectOnBlock, {.parent = brick})
         .SetLocalPosition(kGlowOnBrick);
     brick.SetLocalPosition({Vec2(brick.LocalPosition()), booster_steps::kFigureDepth});
-    // TODO(#7): brick.Get<WinkAnimation>().worksForMe = false
+    brick.Get<WinkAnimation>().worksForMe = false;
     tween::MoveYTo(brick, kAboveBoard,
                    {.time = AnimShamanMagic::time2, .delay = AnimShamanMagic::time1, .ease = Ease::InCirc});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boosters/winter/ThemeAnimation.h"
 #include "core/animation/Anim.h"
 #include "core/animation/AnimTimingManager.h"
 #include "core/board/BrickObjects.h"
@@ -82,7 +83,7 @@ void ShowScoreAndCheckLevel() {
 
 void Thaw(int brickId) {
     if (const Handle<Object> object = FindBrickObject(brickId)) {
-        // TODO(#7): ThemeAnimation::UnFreezeMe()
+        object->Get<ThemeAnimation>().UnFreezeMe();
     } else {
         Log::Error("Frozen Game Object cannot be found..");
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "boosters/winter/ThemeAnimation.h"
 #include "core/SingletonManager.h"
 #include "core/animation/Anim.h"
 #include "core/board/BrickObjects.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "progression/skins/SkinManager.h"
+#include "ui/decor/Sparkles.h"
 
 namespace tumbra {
 namespace {
@@ -90,11 +92,13 @@ Object& MakeObject(const Template& look, const PlacedBrick& brick) {
     return object;
 }
 
-void AddSparkle(Object& brick) {
+void AddSparkle(Object& brick, Color color) {
     Object& sparkle =
         Instantiate(SingletonManager::Instance().Main()->templateSparkleSpawner, {.parent = brick});
     sparkle.SetLocalScale({1 / brick.LocalScale().x, 1, 1});
-    // TODO(#7): SparkleSpawner::BlockColor = the feature's colour, SparkleSpawner::BrickWidth = the width
+    SparkleSpawner& spawner = sparkle.Get<SparkleSpawner>();
+    spawner.BlockColor = color;
+    spawner.BrickWidth = brick.LocalScale().x;
 }
 
 /// In the tutorial only one brick can be dragged, and not before its card allows it.
@@ -136,10 +140,10 @@ PlacedBrick GameEngine::EnterBrick(int row, int column, int width, const BrickFe
 
 Object& GameEngine::ShowBrick(const PlacedBrick& brick, const BrickFeature& feature) const {
     Object& object = MakeObject(TemplateFor(feature.BrickType, feature.BrickColorId, brick.Width()), brick);
-    if (feature.BrickType == BrickTypeEnum::Bonus) AddSparkle(object);
+    if (feature.BrickType == BrickTypeEnum::Bonus) AddSparkle(object, feature.BrickColor);
     if (feature.IsFrozen()) {
         Log::Info("##Frozen Brick:{}", brick.id);
-        // TODO(#7): ThemeAnimation::FreezeMe()
+        object.Get<ThemeAnimation>().FreezeMe();
     }
     object.Add<TBDragToMoveCustom>();
     return object;

@@ -1,5 +1,6 @@
 #include "core/play/Main.h"
 
+#include "boosters/winter/WinterUtility.h"
 #include "core/SingletonManager.h"
 #include "core/animation/AnimManager.h"
 #include "core/animation/AnimTimingManager.h"
@@ -268,7 +269,8 @@ void Main::DoIdleWork() {
 
 void Main::checkFrozenBlock() {
     if (!CurrentProfile().IsWinter()) return;
-    // TODO(#7): if (WinterUtility::DecideForFrozenBlock()) WinterUtility::FreezeOneBlock()
+    WinterUtility& winter = WinterUtility::Instance();
+    if (winter.DecideForFrozenBlock()) winter.FreezeOneBlock();
 }
 
 void Main::SetGestureInput(bool on) {

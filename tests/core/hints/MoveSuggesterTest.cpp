@@ -17,7 +17,7 @@ protected:
 
     /// The one clearing move is d by three cells to the left.
     void StageOneClearingMove() {
-        Stage({".....dd.", "aa..bbbc"});
+        Stage({".....dd.", "aa..bccc"});
         Fidget();
     }
 };
