@@ -132,6 +132,7 @@ void PanelGameOver::ShowReplayButton(bool winter) {
 }
 
 void PanelGameOver::ShowShaman() {
+    pnlGameOverFullShamanHolder->Owner().SetActive(true);
     const Template& figure = SingletonManager::Instance().Main()->shamanPrefabOnGame;
     auto& shaman = Instantiate(figure, {.parent = pnlGameOverFullShamanHolder->Owner()}).Get<ShamanRanking>();
     shaman.SetForUI("gameOver");
