@@ -101,7 +101,7 @@ void PanelGameOver::Flash() {
 }
 
 void PanelGameOver::CountUp(int score) {
-    txtCurrentGameScore->text = "0";
+    txtCurrentGameScore->text = std::to_string(0);
     const auto show = [this](float value) { txtCurrentGameScore->text = std::to_string(std::lround(value)); };
     const auto finish = [this, score] {
         txtCurrentGameScore->text = std::to_string(score);
