@@ -47,7 +47,8 @@ public:
     /// Moves the clock by a frame and hands out what has fallen due, oldest first.
     std::vector<Answer> Advance(double seconds);
 
-    /// Adds a line to "sandbox/<journal>.jsonl": the time, the event, the fields, and "params" if there are any.
+    /// Adds a line to "sandbox/<journal>.jsonl": the time, the event, the fields, and "params" if there are
+    /// any.
     void Record(std::string_view journal, std::string_view event, EventParams fields = {},
                 const EventParams& params = {});
 

@@ -11,8 +11,9 @@ std::shared_ptr<const WebReply> SandboxWeb::Get(const std::string& url) {
 
 std::shared_ptr<const WebReply> SandboxWeb::Post(const std::string& url, std::string_view contentType,
                                                  const std::string& body) {
-    sandbox_.Record("web", "POST",
-                    {{"url", url}, {"contentType", std::string(contentType)}, {"bytes", static_cast<int>(body.size())}});
+    sandbox_.Record(
+        "web", "POST",
+        {{"url", url}, {"contentType", std::string(contentType)}, {"bytes", static_cast<int>(body.size())}});
     return Request(url, body);
 }
 
@@ -26,7 +27,8 @@ WebReply SandboxWeb::Answer(std::string_view url, const std::string& body) const
     if (!sandbox_.Reaches("web")) return {.isDone = true, .error = "Cannot connect"};
     for (const auto& [prefix, site] : sites_) {
         if (!url.starts_with(prefix)) continue;
-        if (auto bytes = site(url.substr(prefix.size()), body)) return {.isDone = true, .bytes = std::move(*bytes)};
+        if (auto bytes = site(url.substr(prefix.size()), body))
+            return {.isDone = true, .bytes = std::move(*bytes)};
     }
     return {.isDone = true, .error = "404 Not Found"};
 }

@@ -6,7 +6,8 @@
 
 namespace tumbra {
 
-void QxAndroidAnalytics::track(const std::string& eventName, const Properties& properties, const Properties& more) {
+void QxAndroidAnalytics::track(const std::string& eventName, const Properties& properties,
+                               const Properties& more) {
     if (properties.empty() && more.empty()) return;
     Log::Info("QxAndroidAnalytics-track:{} {}", eventName, QxAUtils::DictionaryToJson(properties, more));
 }

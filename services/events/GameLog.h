@@ -14,7 +14,8 @@ struct PurchasedProduct {
     std::string storeSpecificId;
     double localizedPrice = 0;
     std::string isoCurrencyCode;
-    /// JSON with the texts "Store", "TransactionID" and "Payload"; the last is JSON with "json" and "signature".
+    /// JSON with the texts "Store", "TransactionID" and "Payload"; the last is JSON with "json" and
+    /// "signature".
     std::string receipt;
 };
 

@@ -130,7 +130,11 @@ void QxAdjust::OnCreate() {
 }
 
 void QxAdjust::OnStart() {
-    DelayExecute::ExecuteAfter([self = Handle(*this)] { if (self) self->BeginUse(); }, 0);
+    DelayExecute::ExecuteAfter(
+        [self = Handle(*this)] {
+            if (self) self->BeginUse();
+        },
+        0);
 }
 
 void QxAdjust::OnUpdate() {
@@ -150,7 +154,8 @@ void QxAdjust::BeginUse() {
 }
 
 void QxAdjust::EndUse() {
-    Track("app_end", {{"duration", static_cast<int>(Time::RealNow() - appStartTime_)}}, {{"bricks", brickCount_}});
+    Track("app_end", {{"duration", static_cast<int>(Time::RealNow() - appStartTime_)}},
+          {{"bricks", brickCount_}});
     brickCount_ = 0;
     SessionStorage::setTimePlayed(timePlayed_);
 }
@@ -165,14 +170,18 @@ void QxAdjust::LogGameStart(bool isChallenge) {
     timePlayed_ = 0;
     SessionStorage::clearAll();
     SessionStorage::setPlayFrom(playLoc_);
-    TryTo([&] { Track("game_start", {{"is_challenge", isChallenge}, {"source", playLoc_}, Skin(), Theme()}); });
+    TryTo([&] {
+        Track("game_start", {{"is_challenge", isChallenge}, {"source", playLoc_}, Skin(), Theme()});
+    });
     playLoc_.clear();
 }
 
 void QxAdjust::LogGameEnd(GameEndReason reason, int currentScore) {
     TryTo([&] {
         EventParams props = SessionStorage::GameReport();
-        props.insert(props.begin(), {{"end_type", Word(reason)}, {"duration", timePlayed_}, {"score", currentScore},
+        props.insert(props.begin(), {{"end_type", Word(reason)},
+                                     {"duration", timePlayed_},
+                                     {"score", currentScore},
                                      {"source", SessionStorage::playFrom()}});
         props.insert(props.end(), {Skin(), Theme()});
         Track("game_end", props, {{"revival_times", SessionStorage::revivalTimes()}, GameLevel()});
@@ -181,7 +190,8 @@ void QxAdjust::LogGameEnd(GameEndReason reason, int currentScore) {
 
 void QxAdjust::LogAchievedLevelEvent(LevelType type, int level) {
     TryTo([&] { Track("levelup", {{"type", Word(type)}, Skin(), Theme()}, {{"level", level}}); });
-    Service<AppEvents>().LogAppEvent(AppEvents::kAchievedLevel, {{AppEvents::kLevel, Word(type) + std::to_string(level)}});
+    Service<AppEvents>().LogAppEvent(AppEvents::kAchievedLevel,
+                                     {{AppEvents::kLevel, Word(type) + std::to_string(level)}});
 }
 
 void QxAdjust::LogCompletedTutorialEvent(TutorialType type, int success) {
@@ -206,7 +216,10 @@ void QxAdjust::LogRevival(bool revived, const RevivalObject& price) {
            {"price", PriceName(price.RevivalOfferPriceType, price.RevivalIAPPrice)},
            {"plan_price", PriceName(price.AssumedPriceType, price.AssumedIAPPrice)},
            Score()},
-          {{"times", times}, BestScore(), BestWinterScore(), {"gem_times", CurrentProfile().cancelledGemRevivalCount},
+          {{"times", times},
+           BestScore(),
+           BestWinterScore(),
+           {"gem_times", CurrentProfile().cancelledGemRevivalCount},
            GameLevel()});
 }
 
@@ -238,8 +251,9 @@ void QxAdjust::UpdateUserData() {
         props.emplace_back("iap_currency", SessionStorage::iapCurrency());
         props.emplace_back("total_cost", SessionStorage::iapTotal());
         if (const Handle<QxAnalytics> facade = QxAnalytics::Qx()) {
-            facade->user_set(props, {PiggyCount(), {"rank", profile.ShamanRank},
-                                                {"high_score_winter", profile.UserHighScore_Winter}});
+            facade->user_set(props, {PiggyCount(),
+                                     {"rank", profile.ShamanRank},
+                                     {"high_score_winter", profile.UserHighScore_Winter}});
         }
     });
 }
@@ -253,7 +267,8 @@ void QxAdjust::LogGemsSub(GemSinkSources action, int count) {
 }
 
 void QxAdjust::LogGemsSub(GemSinkSources action, int booster, int count) {
-    TrackGems(action == GemSinkSources::Booster ? Word(static_cast<BoosterType>(booster)) : Word(action), count);
+    TrackGems(action == GemSinkSources::Booster ? Word(static_cast<BoosterType>(booster)) : Word(action),
+              count);
 }
 
 // The shop.
@@ -264,7 +279,8 @@ void QxAdjust::LogIAP(const std::string& product, const std::string& currency, d
     SessionStorage::CountLifetimePurchase(currency, amount);
     UpdateUserData();
     SessionStorage::CountGamePurchase(product, currency, amount);
-    Service<AppEvents>().LogPurchase(amount, currency, {{AppEvents::kContentId, product}, {AppEvents::kCurrency, currency}});
+    Service<AppEvents>().LogPurchase(amount, currency,
+                                     {{AppEvents::kContentId, product}, {AppEvents::kCurrency, currency}});
 }
 
 void QxAdjust::LogGemShopShow(const std::string& source) {
@@ -273,7 +289,8 @@ void QxAdjust::LogGemShopShow(const std::string& source) {
 }
 
 void QxAdjust::LogGemShopClick(const std::string& productId) {
-    Track("shop", {{"source", gemShopSource_}, Theme(), {"step", "CLICK"}, {"iap_product_id", productId}}, {PiggyCount()});
+    Track("shop", {{"source", gemShopSource_}, Theme(), {"step", "CLICK"}, {"iap_product_id", productId}},
+          {PiggyCount()});
 }
 
 void QxAdjust::LogOnSaleShow(const std::string& source) {
@@ -282,7 +299,8 @@ void QxAdjust::LogOnSaleShow(const std::string& source) {
 }
 
 void QxAdjust::LogOnSaleClick() {
-    Track("on_sale", {{"source", onSaleSource_}, {"step", "CLICK"}, {"offer", CurrentProfile().ActiveOfferPack}});
+    Track("on_sale",
+          {{"source", onSaleSource_}, {"step", "CLICK"}, {"offer", CurrentProfile().ActiveOfferPack}});
 }
 
 // Adverts.
@@ -297,7 +315,8 @@ void QxAdjust::LogVideoAds(VideoAdsPlacement placement, VideoAdsAction action, c
 void QxAdjust::LogInterstitialAds(InterstitialAdsPlacement placement, InterstitialAdsAction action,
                                   const std::string& network, const std::string& reason) {
     if (action == InterstitialAdsAction::REQUEST) return;
-    if (action == InterstitialAdsAction::CLOSE) TryTo([] { GameLog::SingleInstance().LogInterstitialAdShown(); });
+    if (action == InterstitialAdsAction::CLOSE)
+        TryTo([] { GameLog::SingleInstance().LogInterstitialAdShown(); });
     TrackAdvert("interstitial", placement, action, network, reason);
 }
 
@@ -324,7 +343,12 @@ void QxAdjust::LogVideoBlockChance(int cond1, int cond2, int cond3, int cond4) {
     if (Time::LocalDate() - kChanceSpacing < lastLogTime_) return;
     lastLogTime_ = Time::LocalDate();
     Track("video_block", {{"step", "CHANCE"}, Score()},
-          {{"cond1", cond1}, {"cond2", cond2}, {"cond3", cond3}, {"cond4", cond4}, BestScore(), BestWinterScore(),
+          {{"cond1", cond1},
+           {"cond2", cond2},
+           {"cond3", cond3},
+           {"cond4", cond4},
+           BestScore(),
+           BestWinterScore(),
            {"gems_got", CurrentProfile().amountLastRewardDay_PiggyBank}});
 }
 
@@ -339,7 +363,9 @@ void QxAdjust::LogPiggyBankCharged() {
 }
 
 void QxAdjust::LogPiggyBankBuy(int count, PiggyBankUI ui, bool finished) {
-    Track("piggy_bank", {{"action", finished ? "PURCHASE" : "PURCHASE_CLICK"}, {"count", count}, {"source", Word(ui)},
+    Track("piggy_bank", {{"action", finished ? "PURCHASE" : "PURCHASE_CLICK"},
+                         {"count", count},
+                         {"source", Word(ui)},
                          {"placement", Word(currentScene_)}});
 }
 
@@ -348,7 +374,8 @@ void QxAdjust::LogPiggyBankTimeout(int count) {
 }
 
 void QxAdjust::LogPiggyBankClick(bool opened) {
-    Track("piggy_bank", {{"action", opened ? "OPEN" : "CLOSE"}, {"placement", Word(currentScene_)}}, {PiggyCount()});
+    Track("piggy_bank", {{"action", opened ? "OPEN" : "CLOSE"}, {"placement", Word(currentScene_)}},
+          {PiggyCount()});
 }
 
 // Screens.
@@ -366,7 +393,8 @@ void QxAdjust::LogSkinButtonClicked(SkinSelectionButton source) {
 
 void QxAdjust::LogSkinSelected(int skinIndex) {
     TryTo([&] {
-        Track("skin", {{"source", Word(skinSelectionSource_)}, {"step", "SELECT"}, {"type", SkinName(skinIndex)}});
+        Track("skin",
+              {{"source", Word(skinSelectionSource_)}, {"step", "SELECT"}, {"type", SkinName(skinIndex)}});
     });
 }
 
@@ -376,7 +404,9 @@ void QxAdjust::LogMaskButtonClicked(MaskSelectionButton source) {
 }
 
 void QxAdjust::LogMaskSelected(bool buy, int maskIndex) {
-    Track("mask", {{"source", Word(maskSelectionSource_)}, {"step", buy ? "BUY" : "SELECT"}, {"type", std::to_string(maskIndex)}});
+    Track("mask", {{"source", Word(maskSelectionSource_)},
+                   {"step", buy ? "BUY" : "SELECT"},
+                   {"type", std::to_string(maskIndex)}});
 }
 
 void QxAdjust::LogThemeSelected(ThemeSelectionButton source, const std::string& theme) {
@@ -399,7 +429,9 @@ void QxAdjust::ReportDebug(const std::string& type, const std::string& from) {
 }
 
 void QxAdjust::LogApiCall(ApiType type, bool isSuccess, const std::string& error, float duration) {
-    Track("api", {{"type", static_cast<int>(type)}, {"result", isSuccess ? "SUCCESS" : "FAIL"}, {"error", error},
+    Track("api", {{"type", static_cast<int>(type)},
+                  {"result", isSuccess ? "SUCCESS" : "FAIL"},
+                  {"error", error},
                   {"duration", duration}});
 }
 

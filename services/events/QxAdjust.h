@@ -15,8 +15,8 @@ enum class GemEarnedSources;
 enum class GemSinkSources;
 struct RevivalObject;
 
-/// Turns the game's moments into structured events for `QxAnalytics`, and keeps the counters that they report.
-/// An event that cannot be built is logged and dropped; the caller and the counters never notice.
+/// Turns the game's moments into structured events for `QxAnalytics`, and keeps the counters that they
+/// report. An event that cannot be built is logged and dropped; the caller and the counters never notice.
 class QxAdjust : public Component, public TrackerNames {
 public:
     /// The live tracker, made from its template on first use.

@@ -22,13 +22,13 @@ struct Counter {
 };
 
 constexpr Counter kReportedCounters[] = {
-    {"useitem2", "used_charger_count"},     {"useitem3", "used_collector_count"},
-    {"useitem1", "used_smasher_count"},     {"getitem2", "exchange_charger_count"},
+    {"useitem2", "used_charger_count"},       {"useitem3", "used_collector_count"},
+    {"useitem1", "used_smasher_count"},       {"getitem2", "exchange_charger_count"},
     {"getitem3", "exchange_collector_count"}, {"getitem1", "exchange_smasher_count"},
-    {"iap_ig_Gems100", "iap_Gems100"},      {"iap_ig_Gems300", "iap_Gems300"},
-    {"iap_ig_Gems600", "iap_Gems600"},      {"iap_ig_Gems1400", "iap_Gems1400"},
-    {"iap_ig_Gems3000", "iap_Gems3000"},    {"iap_ig_Gems7000", "iap_Gems7000"},
-    {"iap_ig_Pack_S", "iap_ig_Pack_S"},     {"iap_ig_Pack_M", "iap_ig_Pack_M"},
+    {"iap_ig_Gems100", "iap_Gems100"},        {"iap_ig_Gems300", "iap_Gems300"},
+    {"iap_ig_Gems600", "iap_Gems600"},        {"iap_ig_Gems1400", "iap_Gems1400"},
+    {"iap_ig_Gems3000", "iap_Gems3000"},      {"iap_ig_Gems7000", "iap_Gems7000"},
+    {"iap_ig_Pack_S", "iap_ig_Pack_S"},       {"iap_ig_Pack_M", "iap_ig_Pack_M"},
     {"iap_ig_RemoveAd", "iap_ig_RemoveAd"},
 };
 

@@ -14,19 +14,23 @@ namespace {
 using Column = std::array<Handle<Text>, 4>;
 
 Column CloudColumn(const PanelCloudSave& panel) {
-    return {panel.txtCloudGems, panel.txtCloudHighscoreClassic, panel.txtCloudHighScoreWinter, panel.txtCloudRank};
+    return {panel.txtCloudGems, panel.txtCloudHighscoreClassic, panel.txtCloudHighScoreWinter,
+            panel.txtCloudRank};
 }
 
 Column LocalColumn(const PanelCloudSave& panel) {
-    return {panel.txtLocalGems, panel.txtLocalHighscoreClassic, panel.txtLocalHighScoreWinter, panel.txtLocalRank};
+    return {panel.txtLocalGems, panel.txtLocalHighscoreClassic, panel.txtLocalHighScoreWinter,
+            panel.txtLocalRank};
 }
 
 Column ConfirmColumn(const PanelCloudSave& panel) {
-    return {panel.txtConfirmGems, panel.txtConfirmHighscoreClassic, panel.txtConfirmHighScoreWinter, panel.txtConfirmRank};
+    return {panel.txtConfirmGems, panel.txtConfirmHighscoreClassic, panel.txtConfirmHighScoreWinter,
+            panel.txtConfirmRank};
 }
 
 void Fill(const Column& column, const UserPref& profile) {
-    const std::array values = {profile.Gems, profile.UserHighScore, profile.UserHighScore_Winter, profile.ShamanRank};
+    const std::array values = {profile.Gems, profile.UserHighScore, profile.UserHighScore_Winter,
+                               profile.ShamanRank};
     for (std::size_t i = 0; i < column.size(); ++i) {
         column[i]->text = std::to_string(values[i]);
     }
@@ -38,8 +42,27 @@ TUMBRA_COMPONENT(PanelCloudSave);
 
 void PanelCloudSave::Describe(Describer& type) {
     Component::Describe(type);
-    type.Field("dialogStep1", &PanelCloudSave::dialogStep1).Field("dialogStep2", &PanelCloudSave::dialogStep2).Field("dialogStep3succ", &PanelCloudSave::dialogStep3succ).Field("dialogStep3fail", &PanelCloudSave::dialogStep3fail).Field("txtCloudGems", &PanelCloudSave::txtCloudGems).Field("txtCloudHighscoreClassic", &PanelCloudSave::txtCloudHighscoreClassic).Field("txtCloudHighScoreWinter", &PanelCloudSave::txtCloudHighScoreWinter).Field("txtCloudRank", &PanelCloudSave::txtCloudRank).Field("txtLocalGems", &PanelCloudSave::txtLocalGems).Field("txtLocalHighscoreClassic", &PanelCloudSave::txtLocalHighscoreClassic).Field("txtLocalHighScoreWinter", &PanelCloudSave::txtLocalHighScoreWinter).Field("txtLocalRank", &PanelCloudSave::txtLocalRank).Field("txtConfirmGems", &PanelCloudSave::txtConfirmGems).Field("txtConfirmHighscoreClassic", &PanelCloudSave::txtConfirmHighscoreClassic).Field("txtConfirmHighScoreWinter", &PanelCloudSave::txtConfirmHighScoreWinter).Field("txtConfirmRank", &PanelCloudSave::txtConfirmRank);
-    type.Message("btnUseCloud", &PanelCloudSave::btnUseCloud).Message("btnUseLocal", &PanelCloudSave::btnUseLocal).Message("btnCancel", &PanelCloudSave::btnCancel).Message("btnConfirm", &PanelCloudSave::btnConfirm).Message("btnClose", &PanelCloudSave::btnClose);
+    type.Field("dialogStep1", &PanelCloudSave::dialogStep1)
+        .Field("dialogStep2", &PanelCloudSave::dialogStep2)
+        .Field("dialogStep3succ", &PanelCloudSave::dialogStep3succ)
+        .Field("dialogStep3fail", &PanelCloudSave::dialogStep3fail)
+        .Field("txtCloudGems", &PanelCloudSave::txtCloudGems)
+        .Field("txtCloudHighscoreClassic", &PanelCloudSave::txtCloudHighscoreClassic)
+        .Field("txtCloudHighScoreWinter", &PanelCloudSave::txtCloudHighScoreWinter)
+        .Field("txtCloudRank", &PanelCloudSave::txtCloudRank)
+        .Field("txtLocalGems", &PanelCloudSave::txtLocalGems)
+        .Field("txtLocalHighscoreClassic", &PanelCloudSave::txtLocalHighscoreClassic)
+        .Field("txtLocalHighScoreWinter", &PanelCloudSave::txtLocalHighScoreWinter)
+        .Field("txtLocalRank", &PanelCloudSave::txtLocalRank)
+        .Field("txtConfirmGems", &PanelCloudSave::txtConfirmGems)
+        .Field("txtConfirmHighscoreClassic", &PanelCloudSave::txtConfirmHighscoreClassic)
+        .Field("txtConfirmHighScoreWinter", &PanelCloudSave::txtConfirmHighScoreWinter)
+        .Field("txtConfirmRank", &PanelCloudSave::txtConfirmRank);
+    type.Message("btnUseCloud", &PanelCloudSave::btnUseCloud)
+        .Message("btnUseLocal", &PanelCloudSave::btnUseLocal)
+        .Message("btnCancel", &PanelCloudSave::btnCancel)
+        .Message("btnConfirm", &PanelCloudSave::btnConfirm)
+        .Message("btnClose", &PanelCloudSave::btnClose);
 }
 
 void PanelCloudSave::OnStart() {

@@ -10,7 +10,8 @@ namespace {
 class TouchRecorder : public Component {
 public:
     static void Describe(Describer& type) {
-        type.Message("OnFingerDown", &TouchRecorder::OnFingerDown).Message("OnFingerUp", &TouchRecorder::OnFingerUp);
+        type.Message("OnFingerDown", &TouchRecorder::OnFingerDown)
+            .Message("OnFingerUp", &TouchRecorder::OnFingerUp);
         type.Message("OnTap", &TouchRecorder::OnTap).Message("OnDrag", &TouchRecorder::OnDrag);
         type.Message("OnTriggerEnter", &TouchRecorder::OnTriggerEnter);
     }

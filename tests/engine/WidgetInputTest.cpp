@@ -65,7 +65,8 @@ TEST_F(WidgetInputTest, AButtonClicksOnlyWhenThePressEndsOnItUndisturbed) {
 }
 
 TEST_F(WidgetInputTest, ADimmedButtonSwallowsThePointer) {
-    Object& canvas = MakeCanvas(std::string(kButton) + "<Object size='50 50'><Button interactable='false'/></Object>");
+    Object& canvas =
+        MakeCanvas(std::string(kButton) + "<Object size='50 50'><Button interactable='false'/></Object>");
     CountClicks(canvas.Child(0));
     CountClicks(canvas.Child(1));
     Tap({0, 0});
@@ -173,7 +174,8 @@ TEST_F(WidgetInputTest, AGridClosesUpAndOtherwiseLeavesItsChildrenAlone) {
     Object& grid = MakeCanvas(R"(
         <Object size="400 0" pivot="top"><Stack columns="2" spacing="20 10" padding="5" resize="true"/>
           <Object size="100 50"/><Object size="100 50"/><Object size="100 50" pivot="bottom-left"/>
-        </Object>)").Child(0);
+        </Object>)")
+                       .Child(0);
     EXPECT_EQ(grid.Size(), Vec2(400, 120));
     EXPECT_EQ(grid.Child(1).LocalPosition(), Vec3(60, -30, 0));
     EXPECT_EQ(grid.Child(2).LocalPosition(), Vec3(-110, -115, 0));

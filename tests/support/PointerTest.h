@@ -29,7 +29,8 @@ protected:
     }
 
     static void Push(Kind kind, Vec2 point, int finger = 0) {
-        Single<Input>().Push({.kind = kind, .finger = finger, .x = kMiddle.x + point.x, .y = kMiddle.y - point.y});
+        Single<Input>().Push(
+            {.kind = kind, .finger = finger, .x = kMiddle.x + point.x, .y = kMiddle.y - point.y});
     }
     /// Each of these runs the frame that takes the event up.
     void Press(Vec2 point, int finger = 0) { PushAndStep(Kind::PointerDown, point, finger); }

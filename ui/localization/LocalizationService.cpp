@@ -43,7 +43,8 @@ void LocalizationService::ChangeLocalization(std::string language) {
 }
 
 std::string LocalizationService::GetLocalization() {
-    const std::string language = StoredSettings::GetString(kSettingKey, Service<platform::Device>().Language());
+    const std::string language =
+        StoredSettings::GetString(kSettingKey, Service<platform::Device>().Language());
     return language == "ChineseSimplified" ? "Chinese" : language;
 }
 
@@ -51,7 +52,8 @@ void LocalizationService::SetLocalization(std::string_view localize) {
     StoredSettings::SetString(kSettingKey, localize);
 }
 
-std::string LocalizationService::GetTextByKeyWithLocalize(std::string_view key, std::string_view localize) const {
+std::string LocalizationService::GetTextByKeyWithLocalize(std::string_view key,
+                                                          std::string_view localize) const {
     if (key.empty() || localize.empty()) return std::string(kEmptyMarker);
     const auto entry = localizationLibrary_.find(key);
     return entry == localizationLibrary_.end() ? MissingMarker(key) : entry->second;
@@ -70,10 +72,12 @@ std::string LocalizationService::LocalizationFilePath(std::string_view language)
     return fmt::format("Localization/{}.csv", language);
 }
 
-std::optional<LocalizationService::Table> LocalizationService::LoadLocalizeFileHelper(std::string_view language) {
+std::optional<LocalizationService::Table> LocalizationService::LoadLocalizeFileHelper(
+    std::string_view language) {
     // The name comes from a file that the player can edit, and becomes a path.
     if (!std::ranges::all_of(language, [](unsigned char c) { return std::isalpha(c); })) return std::nullopt;
-    const std::optional<std::string> text = Service<platform::Resources>().Read(LocalizationFilePath(language));
+    const std::optional<std::string> text =
+        Service<platform::Resources>().Read(LocalizationFilePath(language));
     if (!text) return std::nullopt;
     return ParseLocalizeFile(CSVReader::SplitCsvGrid(*text));
 }

@@ -38,7 +38,9 @@ public:
     static void SetLocalization(std::string_view localize);
 
     /// The text as the table has it, or a marker. `Localized` also makes it ready to show.
-    std::string GetTextByKey(std::string_view key) const { return GetTextByKeyWithLocalize(key, localization_); }
+    std::string GetTextByKey(std::string_view key) const {
+        return GetTextByKeyWithLocalize(key, localization_);
+    }
     /// The text of the current language; `localize` only must not be empty.
     std::string GetTextByKeyWithLocalize(std::string_view key, std::string_view localize) const;
 

@@ -24,7 +24,8 @@ std::string FillPlaceholders(std::string_view format, std::span<const std::strin
     std::string text;
     while (!format.empty()) {
         const std::size_t close = format.front() == '{' ? format.find('}') : format.npos;
-        const auto value = close == format.npos ? std::nullopt : ValueOf(format.substr(1, close - 1), arguments);
+        const auto value =
+            close == format.npos ? std::nullopt : ValueOf(format.substr(1, close - 1), arguments);
         text += value ? *value : format.substr(0, 1);
         format.remove_prefix(value ? close + 1 : 1);
     }
