@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include <cmath>
+
 #include <SDL.h>
 
 #include "platform/sdl/Pictures.h"
@@ -9,6 +11,11 @@ namespace {
 
 /// Fills the bars beside the game in a window of another shape.
 constexpr Rgba kBarColor{0x1c, 0x12, 0x2e, 0xff};
+
+bool IsSoftware(SDL_Renderer* output) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(output, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SDL_Rect ToSdl(PixelRect rect) {
     return {rect.x, rect.y, rect.width, rect.height};
@@ -67,7 +74,19 @@ void SdlRenderer::Draw(const Texture& texture, Blend blend, std::optional<PixelR
     static_assert(sizeof(Rgba) == sizeof(SDL_Color));
     constexpr int kStride = sizeof(Vertex);
     const Vertex& first = vertices.front();
-    if (SDL_RenderGeometryRaw(output, native, &first.x, kStride,
+    const float* positions = &first.x;
+    int positionStride = kStride;
+    // The software renderer has no sub-pixel coverage: two parts of a picture that meet a hair's breadth
+    // apart, as a nine-slice's do, would leave a line of background between them. Whole pixels close it.
+    if (IsSoftware(output)) {
+        wholePixels_.clear();
+        for (const Vertex& vertex : vertices) {
+            wholePixels_.insert(wholePixels_.end(), {std::round(vertex.x), std::round(vertex.y)});
+        }
+        positions = wholePixels_.data();
+        positionStride = 2 * sizeof(float);
+    }
+    if (SDL_RenderGeometryRaw(output, native, positions, positionStride,
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
                               static_cast<int>(vertices.size()), indices.data(),
                               static_cast<int>(indices.size()), sizeof(int)) != 0) {

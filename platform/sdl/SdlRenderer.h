@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Renderer.h"
 #include "platform/sdl/Sdl.h"
 
@@ -25,6 +27,10 @@ public:
 protected:
     /// The device, ready to be drawn on.
     virtual SDL_Renderer* Output() = 0;
+
+private:
+    /// The positions handed to the software renderer.
+    std::vector<float> wholePixels_;
 };
 
 }  // namespace tumbra::platform

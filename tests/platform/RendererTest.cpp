@@ -1,3 +1,6 @@
+#include <cstdlib>
+
+#include "platform/sdl/OffscreenRenderer.h"
 #include "tests/support/HostTest.h"
 
 namespace tumbra::platform {
@@ -50,6 +53,34 @@ TEST_F(RendererTest, DrawsTintedWithinTheClip) {
     EXPECT_EQ(At(frame, 1, 1), (Channels{0, 255, 0, 255}));
     EXPECT_EQ(At(frame, 6, 1), (Channels{0, 255, 255, 255}));
     EXPECT_EQ(At(frame, 1, 6), (Channels{0, 0, 255, 255}));
+}
+
+/// Draws two quads whose shared edge is a hair's breadth off a pixel boundary, as a nine-slice's parts often
+/// are, and gives the colour of the pixel just left of that edge.
+Channels ColourAtASeam(SdlRenderer& renderer) {
+    const std::unique_ptr<Texture> texture = renderer.CreateTexture(8, 8);
+    texture->Update(0, 0, {8, 8, std::vector(64, Rgba{255, 255, 255, 255})});
+    constexpr Rgba kGreen{0, 255, 0, 255};
+    const Vertex corners[] = {{0, 0, kGreen, 0, 0}, {3.9999f, 0, kGreen, 1, 0}, {3.9999f, 8, kGreen, 1, 1},
+                              {0, 8, kGreen, 0, 1}, {4.0001f, 0, kGreen, 0, 0}, {8, 0, kGreen, 1, 0},
+                              {8, 8, kGreen, 1, 1}, {4.0001f, 8, kGreen, 0, 1}};
+    const int indices[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    renderer.BeginFrame({0, 0, 255, 255});
+    renderer.Draw(*texture, Blend::Alpha, std::nullopt, corners, indices);
+    return At(renderer.ReadPixels(), 3, 4);
+}
+
+TEST_F(RendererTest, PartsThatMeetLeaveNoGapAlsoInSoftware) {
+    host.SetScreenSize(8, 8);
+    EXPECT_EQ(ColourAtASeam(host.renderer), (Channels{0, 255, 0, 255}));
+
+    const char* wanted = std::getenv("SDL_RENDER_DRIVER");
+    const std::string before = wanted ? wanted : "";
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    OffscreenRenderer software(8, 8);
+    const Channels seam = ColourAtASeam(software);
+    wanted ? setenv("SDL_RENDER_DRIVER", before.c_str(), 1) : unsetenv("SDL_RENDER_DRIVER");
+    EXPECT_EQ(seam, (Channels{0, 255, 0, 255}));
 }
 
 }  // namespace
