@@ -24,17 +24,25 @@ public:
     std::unique_ptr<platform::Texture> CreateTexture(int, int) override {
         return std::make_unique<NoTexture>();
     }
-    void BeginFrame(platform::Rgba) override { drawCalls = 0; }
+    void BeginFrame(platform::Rgba) override {
+        drawCalls = 0;
+        quads = 0;
+    }
     void Draw(const platform::Texture&, platform::Blend, std::optional<platform::PixelRect>,
-              std::span<const platform::Vertex>, std::span<const int>) override {
+              std::span<const platform::Vertex>, std::span<const int> indices) override {
         ++drawCalls;
+        quads += static_cast<int>(indices.size()) / kIndicesPerQuad;
     }
     void Present() override {}
     platform::PixelRect Viewport() const override { return {}; }
 
     int drawCalls = 0;
+    /// Shows that the frame holds the whole scene.
+    int quads = 0;
 
 private:
+    static constexpr int kIndicesPerQuad = 6;
+
     struct NoTexture final : platform::Texture {
         void Update(int, int, const platform::Bitmap&) override {}
     };
@@ -96,6 +104,7 @@ void StepAndDrawCrowdedScene(benchmark::State& state) {
         scene.engine.Draw();
     }
     state.counters["drawCalls"] = scene.renderer.drawCalls;
+    state.counters["quads"] = scene.renderer.quads;
 }
 
 BENCHMARK(StepCrowdedScene)->Unit(benchmark::kMicrosecond);
