@@ -156,6 +156,21 @@ TEST_F(ObjectTest, SwitchingOffEndsRoutinesAndHoldsTimedCallsAndDestructionEndsA
     EXPECT_THAT((std::array{frames, calls, signals}), ElementsAre(12, 3, 1));
 }
 
+TEST_F(ObjectTest, FocusPauseAndQuitReachTheActiveComponentsAndQuitEndsThem) {
+    Make(R"(<Object name="a"><Probe/></Object>)");
+    Make(R"(<Object name="b" active="false"><Probe/></Object>)");
+    Step();
+    Probe::TakeDiary();
+    engine->SetFocus(false);
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    engine->SetFocus(true);
+    engine->Shutdown();
+    EXPECT_THAT(Probe::TakeDiary(),
+                ElementsAre("a.blur", "a.pause", "a.resume", "a.focus", "a.quit", "a.disable", "a.destroy"));
+    EXPECT_FALSE(FindObject("a"));
+}
+
 TEST_F(ObjectTest, ALongStallIsOneBoundedStep) {
     engine->Step(30);
     EXPECT_FLOAT_EQ(static_cast<float>(Time::Now()), Engine::kLongestStep);

@@ -49,6 +49,9 @@ private:
     void OnUpdate() override { Note("update"); }
     void OnLateUpdate() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
+    void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
+    void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnQuit() override { Note("quit"); }
     void OnDestroy() override { Note("destroy"); }
 };
 
