@@ -14,7 +14,9 @@ namespace {
 
 using booster_steps::kFigureDepth;
 
-constexpr float kGrowSeconds = 1;
+/// The skin's figure is drawn for the middle of the board; at this size it sweeps over two rows and leaves
+/// the shaking bricks in sight.
+constexpr float kSweepScale = 0.35f;
 constexpr float kTurnDelay = AnimCleanBoard::duckAnimationTime * 0.6f;
 constexpr float kShakeDelay = AnimCleanBoard::duckAnimationTime - 1.5f;
 constexpr float kShakeSeconds = 1;
@@ -37,7 +39,7 @@ void ShakeAway(Object& brick) {
 void AnimCleanBoard::ExecuteAnimation() {
     AnimTimingManager::SingleInstance().AddBoosterAnimation(AnimTypeEnum::BoosterCleanBoard);
     Object& figure = booster_steps::LaunchFigure(BoosterName::CleanBoard, "btnBoosterCleanBoard");
-    tween::ScaleTo(figure, Vec3(1), {.time = kGrowSeconds});
+    figure.SetLocalScale({kSweepScale, kSweepScale, 1});
     tween::MoveAlong(figure, kSweep, {.time = duckAnimationTime, .ease = Ease::Linear});
     for (const PlacedBrick& brick : GameData::SingleInstance().boardMatrix.Bricks()) {
         if (const Handle<Object> object = FindBrickObject(brick.id)) ShakeAway(*object);
@@ -48,7 +50,7 @@ void AnimCleanBoard::ExecuteAnimation() {
 
 Routine AnimCleanBoard::Wait2(float seconds, Handle<Object> figure) {
     co_await Seconds(seconds);
-    figure->SetLocalScale({-1, 1, 1});
+    figure->SetLocalScale({-kSweepScale, kSweepScale, 1});
 }
 
 Routine AnimCleanBoard::Wait(float seconds, Handle<Object> figure) {
