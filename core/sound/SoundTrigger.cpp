@@ -7,12 +7,6 @@
 #include "progression/skins/SkinManager.h"
 
 namespace tumbra {
-namespace {
-
-constexpr int kPoppingSounds = 7;
-
-}  // namespace
-
 SoundTrigger& SoundTrigger::Instance() {
     return Single<SoundTrigger>();
 }
@@ -58,7 +52,7 @@ Routine SoundTrigger::PlayDelayed(float waitTime, std::string clipName) {
 }
 
 std::string SoundTrigger::randomPopping() {
-    return "popping" + std::to_string(DecorRandom().Int(1, kPoppingSounds + 1));
+    return "popping" + std::to_string(DecorRandom().Int(1, poppingSoundsPlusOne));
 }
 
 TUMBRA_COMPONENT(SoundTriggerLite);

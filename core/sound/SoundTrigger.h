@@ -64,8 +64,11 @@ public:
     void LoadAndPlay(std::string_view name);
     void LoadAndPlaySkin(SkinSFX_Type type);
     Routine PlayDelayed(float waitTime, std::string clipName);
-    /// The name of one of the popping clips.
+    /// The name of one of the popping clips, "popping1" to "popping7".
     std::string randomPopping();
+
+    /// One more than the number of popping clips.
+    int poppingSoundsPlusOne = 8;
 };
 
 /// Lets a template's button click without a handler of its own.

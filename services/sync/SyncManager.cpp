@@ -4,6 +4,7 @@
 #include "engine/Run.h"
 #include "engine/base/Registry.h"
 #include "engine/scene/Object.h"
+#include "services/sync/RemoteData.h"
 #include "services/sync/SyncRunner.h"
 
 namespace tumbra {
@@ -16,6 +17,7 @@ void SyncManager::OnFirstUse() {
     Object& carrier = Object::Create("SyncManager");
     carrier.KeepAcrossScenes();
     runner = carrier.Add<SyncRunner>();
+    Object::Create("RemoteData").Add<RemoteData>();
 }
 
 void SyncManager::OnDataInit() {

@@ -11,6 +11,7 @@
 namespace tumbra {
 
 struct CsvGrid;
+class Text;
 
 /// The current language and its texts, from the resource "Localization/<language>.csv". Texts stay in logical
 /// order in every language: `Text` joins and orders Arabic when it lays it out, after the placeholders are
@@ -40,6 +41,10 @@ public:
     /// The text as the table has it, or a marker. `Localized` also makes it ready to show.
     std::string GetTextByKey(std::string_view key) const {
         return GetTextByKeyWithLocalize(key, localization_);
+    }
+    /// As `GetTextByKey`; the text that will show it makes no difference.
+    std::string GetTextByKeyWithUITextComponent(std::string_view key, const Text& /*textComponent*/) const {
+        return GetTextByKey(key);
     }
     /// The text of the current language; `localize` only must not be empty.
     std::string GetTextByKeyWithLocalize(std::string_view key, std::string_view localize) const;

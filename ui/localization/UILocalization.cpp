@@ -42,7 +42,8 @@ void UILocalization::SetKey(std::string key) {
 }
 
 void UILocalization::Localize() {
-    SetTextValue(LocalizationService::Instance().GetTextByKey(key_));
+    const Handle<Text> output = Owner().Find<Text>();
+    if (output) SetTextValue(LocalizationService::Instance().GetTextByKeyWithUITextComponent(key_, *output));
 }
 
 void UILocalization::SetTextValue(std::string text) {
