@@ -180,7 +180,8 @@ TEST_F(GameFlow, TheTimeModeEndsTwiceInOneRunAndNeverComesBack) {
         ReachGameOverPage();
         EXPECT_FALSE(HasSavedGame());
 
-        TapWhenReady("btnGameOverFullHome");
+        // The page is no dialog, yet the back key leaves it as its home button does.
+        game == 1 ? TapWhenReady("btnGameOverFullHome") : driver.Back();
         AwaitScene(Scenes::kHome);
     }
 }
