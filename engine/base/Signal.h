@@ -24,6 +24,11 @@ public:
         std::erase_if(subscriptions_, [&](const Subscription& entry) { return entry.owner == owner.Life(); });
     }
     void Clear() { subscriptions_.clear(); }
+    /// Whether an emit now would reach anyone.
+    bool HasListeners() const {
+        return std::ranges::any_of(subscriptions_,
+                                   [](const Subscription& entry) { return entry.owner.IsAlive(); });
+    }
 
     /// Calls, in their order, the listeners that were subscribed when the call began.
     void Emit(Args... args) const {

@@ -25,6 +25,8 @@ public:
 
     /// Does what a click does, unless the button is not interactable.
     void Click();
+    /// Whether a click reaches a handler or a listener.
+    bool DoesSomething() const { return !onClick.empty() || listeners_.HasListeners(); }
     /// How far the face is sunk, from 0 to 1.
     float Depth() const;
 

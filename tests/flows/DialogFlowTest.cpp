@@ -1,9 +1,12 @@
 #include "core/SingletonManager.h"
 #include "core/levels/GameEngineTimeBased.h"
+#include "engine/ui/Button.h"
 #include "hud/CanvasManager.h"
 #include "tests/flows/MenuTest.h"
 #include "tools/drive/BoardPlay.h"
+#include "tools/drive/ScreenQueries.h"
 #include "ui/dialogs/DialogInfo.h"
+#include "ui/dialogs/UIPrefabs.h"
 
 namespace tumbra {
 namespace {
@@ -12,7 +15,17 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-using DialogFlow = MenuTest;
+class DialogFlow : public MenuTest {
+protected:
+    /// A button that is in reach must do something once it has come to rest.
+    void ExpectEveryButtonInReachToAct(std::string_view screen) {
+        driver.Wait(1);
+        for (const ScreenElement& button : ReachableButtons()) {
+            EXPECT_TRUE(ObjectsCalled(button.path).at(0)->Get<Button>().DoesSomething())
+                << screen << ": " << button.path;
+        }
+    }
+};
 
 TEST_F(DialogFlow, TheBackKeyClosesOneCardAtATimeAndThenBelongsToTheSceneAgain) {
     DialogInfo::Push("lower");
@@ -52,6 +65,46 @@ TEST_F(DialogFlow, ALeavingCardTakesNoInputAndEndsOnce) {
         EXPECT_EQ(ended, 1);
         EXPECT_FALSE(card);
     }
+}
+
+TEST_F(DialogFlow, NoButtonInReachDoesNothing) {
+    ExpectEveryButtonInReachToAct("home");
+    for (const auto card : {UIPrefabs::panelRate, UIPrefabs::panelPolicyUpdate, UIPrefabs::canvasCloudSave,
+                            UIPrefabs::panelInfo}) {
+        UILoader::Instance().PushDialog(card);
+        ExpectEveryButtonInReachToAct(card);
+        driver.Back();
+        AwaitScene(Scenes::kHome);
+        driver.Wait(1);
+    }
+    TapWhenReady("btnLanguage");
+    ExpectEveryButtonInReachToAct("languages");
+    driver.Back();
+    TapWhenReady("btnSettings");
+    ExpectEveryButtonInReachToAct("settings");
+    TapWhenReady("btnAboutUs");
+    ExpectEveryButtonInReachToAct("credits");
+    driver.Back();
+    TapWhenReady("btnBack");
+
+    StartGame(GameModeEnum::TimeBased);
+    ExpectEveryButtonInReachToAct("game");
+    for (const std::string_view type : {"Blowing", "Bonus"}) {
+        SingletonManager::Instance().CanvasManager()->ShowGameMessageWithImage(std::string(type));
+        ExpectEveryButtonInReachToAct(type);
+        driver.Back();
+    }
+    TapWhenReady("btnPause");
+    ExpectEveryButtonInReachToAct("pause");
+    TapWhenReady("btnRestart");
+    ExpectEveryButtonInReachToAct("the question");
+    TapWhenReady("btnCancel");
+    driver.Back();
+    driver.Wait(SingletonManager::Instance().GameEngineTimeBased()->TimeLeft());
+    ExpectEveryButtonInReachToAct("extra time");
+    TapWhenReady("btnEndGameMoreTime");
+    ReachGameOverPage();
+    ExpectEveryButtonInReachToAct("game over");
 }
 
 TEST_F(DialogFlow, AMissingTemplateIsLoggedAndLeavesTheBackKeyAlone) {

@@ -7,6 +7,7 @@
 #include "core/hints/MoveSearch.h"
 #include "core/input/FingerManager.h"
 #include "core/state/GameData.h"
+#include "engine/text/Text.h"
 #include "ui/loader/SceneRouting.h"
 
 namespace tumbra {
@@ -92,6 +93,16 @@ void FlowTest::ReachGameOverPage() {
         driver.Wait(1);
     }
     AwaitButton("btnGameOverFullHome");
+}
+
+void FlowTest::ExpectEveryTextReadable() {
+    driver.Wait(0.6);
+    for (const Handle<Text>& text : FindComponents<Text>()) {
+        SCOPED_TRACE(text->Owner().Path());
+        EXPECT_THAT(text->text, ::testing::Not(::testing::HasSubstr("[E")));
+        EXPECT_FALSE(text->Overflows());
+        EXPECT_FALSE(text->HasMissingGlyph());
+    }
 }
 
 bool FlowTest::HasSavedGame() {

@@ -30,6 +30,9 @@ protected:
     /// Sits through the XP dialog, and the chest with its cards, until the page's buttons can be reached.
     void ReachGameOverPage();
 
+    /// Once the screen has settled, no text shows a marker, runs out of its box or lacks a glyph.
+    void ExpectEveryTextReadable();
+
     static bool Shows(std::string_view text) { return std::ranges::count(Texts(), text) > 0; }
     static bool Offers(std::string_view button) { return std::ranges::count(Buttons(), button) > 0; }
     static bool HasSavedGame();

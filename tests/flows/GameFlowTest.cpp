@@ -180,7 +180,8 @@ TEST_F(GameFlow, TheTimeModeEndsTwiceInOneRunAndNeverComesBack) {
         ReachGameOverPage();
         EXPECT_FALSE(HasSavedGame());
 
-        TapWhenReady("btnGameOverFullHome");
+        // The page is no dialog, yet the back key leaves it as its home button does.
+        game == 1 ? TapWhenReady("btnGameOverFullHome") : driver.Back();
         AwaitScene(Scenes::kHome);
     }
 }
@@ -228,6 +229,50 @@ TEST_F(GameFlow, EveryVerdictHasATitleInEveryLanguage) {
                 EXPECT_NE(TitleOf(Localized(key)), "") << language << " " << key;
             }
         }
+    }
+}
+
+TEST_F(GameFlow, EveryGameScreenReadsWellInEachLanguage) {
+    for (const char* language : {"Chinese", "Arabic", "English"}) {
+        SCOPED_TRACE(language);
+        Do(fmt::format("language {}", language));
+        CurrentProfile().TutorialPlayed = false;
+        SaveProfile();
+        driver.Relaunch();
+        AwaitButton("btnTutorialModalContinue");
+        ExpectEveryTextReadable();
+        TapWhenReady("btnTutorialModalContinue");
+        driver.Wait(1.2);
+        Do("drag 1 5 -3");
+        AwaitButton("btnTutorialEndContinue");
+        ExpectEveryTextReadable();
+        TapWhenReady("btnTutorialEndContinue");
+        IOManager::SingleInstance().ResetGameInProgress();
+
+        ArriveAtHome();
+        CurrentProfile().Count_TotalGameStart = 3;
+        StartGame(GameModeEnum::TimeBased);
+        ExpectEveryTextReadable();
+        TapWhenReady("btnTutorialTipContinue");
+        CanvasManager& panels = *SingletonManager::Instance().CanvasManager();
+        panels.ShowGameMessageWithImage("Collector");
+        ExpectEveryTextReadable();
+        driver.Back();
+        TapWhenReady("btnPause");
+        TapWhenReady("btnRestart");
+        ExpectEveryTextReadable();
+        TapWhenReady("btnCancel");
+        driver.Back();
+        driver.Wait(Clock().TimeLeft());
+        for (const auto step :
+             {&CanvasManager::ShowExtraTimeProposal_NoVideo, &CanvasManager::ShowExtraTimeProposal2ndStep,
+              &CanvasManager::ShowExtraTimeProposal}) {
+            ExpectEveryTextReadable();
+            (panels.*step)();
+        }
+        TapWhenReady("btnEndGameMoreTime");
+        ReachGameOverPage();
+        ExpectEveryTextReadable();
     }
 }
 

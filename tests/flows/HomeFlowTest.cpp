@@ -31,16 +31,6 @@ protected:
         CurrentProfile().WelcomeGiftGiven = false;
         RelaunchTo(Scenes::kHome);
     }
-
-    void ExpectEveryTextReadable() {
-        driver.Wait(0.6);
-        for (const Handle<Text>& text : FindComponents<Text>()) {
-            SCOPED_TRACE(text->Owner().Path());
-            EXPECT_THAT(text->text, Not(HasSubstr("[E")));
-            EXPECT_FALSE(text->Overflows());
-            EXPECT_FALSE(text->HasMissingGlyph());
-        }
-    }
 };
 
 TEST_F(HomeFlow, EachButtonStartsItsGame) {

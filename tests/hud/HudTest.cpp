@@ -240,13 +240,17 @@ TEST_F(HudTest, EveryScreenShapeKeepsTheMenusClearOfTheBoard) {
         int width, height;
         float halfHeight;
         float extraSkyWidth;
+        bool winter = false;
     } screens[] = {
-        {750, 1334, 8.8f, 0},   {1080, 2159, 8.8f, 0}, {1080, 2160, 10.8f, 0},
-        {1125, 2436, 10.8f, 0}, {1080, 1566, 8.8f, 0}, {1536, 2048, 8.8f, 250},
+        {750, 1334, 8.8f, 0},         {1080, 2159, 8.8f, 0}, {1080, 2160, 10.8f, 0},  {1125, 2436, 10.8f, 0},
+        {1125, 2436, 10.8f, 0, true}, {1080, 1566, 8.8f, 0}, {1536, 2048, 8.8f, 250},
     };
     for (const auto& screen : screens) {
-        SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
+        SCOPED_TRACE(
+            fmt::format("{} x {}{}", screen.width, screen.height, screen.winter ? " in winter" : ""));
         host.SetScreenSize(screen.width, screen.height);
+        CurrentProfile().CurrentActiveTheme = screen.winter ? Constants::kWinterTheme : "";
+        SaveProfile();
         driver.Relaunch();
         OpenGame();
         EXPECT_EQ(Camera::Main().HalfHeight(), screen.halfHeight);

@@ -116,7 +116,9 @@ void IphoneXFixer::FixForSettings() {
 
 void IphoneXFixer::LevelUpChange() {
     if (!IsIphoneX()) return;
-    const bool winter = CurrentProfile().IsWinter();
+    // TODO(#8): the winter theme brings its own top lines; until they are drawn winter keeps the default
+    // ones.
+    const bool winter = CurrentProfile().IsWinter() && !LcImgTopLineSpriteList_Winter.empty();
     const std::vector<Picture>& lines = winter ? LcImgTopLineSpriteList_Winter : LcImgTopLineSpriteList;
     if (winter) LcImgBottomLineBackground->picture = lines.at(1);
     if (const auto backdrop =
