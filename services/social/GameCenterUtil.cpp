@@ -23,8 +23,11 @@ void GameCenterUtil::RateClicked() {
 }
 
 void GameCenterUtil::OnPlayerConnectedSaveThisState() {
-    printSocialID();
-    tumbra::OnPlayerConnectedSaveThisState("Did not submit");
+    // Bookkeeping that fails is logged and forgotten, the first line included.
+    Guarded("OnPlayerConnectedSaveThisState", [] {
+        printSocialID();
+        tumbra::OnPlayerConnectedSaveThisState("Did not submit");
+    });
 }
 
 void GameCenterUtil::printSocialID() {

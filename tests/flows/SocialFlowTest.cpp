@@ -122,6 +122,16 @@ TEST_F(SocialFlow, TheGameOverPageReconnectsSilentlyInALaterRun) {
     EXPECT_THAT(JournalEvents("backend"), Contains("LbScore").Times(3)) << "two connections and a game";
 }
 
+TEST_F(SocialFlow, ASessionWithoutFriendsFailsAgainAtTheSilentReconnect) {
+    LogIn("btnLoginWithoutFriends");
+    RelaunchTo(Scenes::kHome);
+    StartGame();
+    PlayBadlyToTheEnd();
+    Await("the message on the game-over page", ShowsFailure, 30);
+    EXPECT_TRUE(IsLoggedIn());
+    EXPECT_THAT(JournalEvents("backend"), IsEmpty());
+}
+
 TEST_F(SocialFlow, WithoutALoginTheGameOverPageOnlyOffersOneAndSharesNothing) {
     LoseAGame();
     EXPECT_TRUE(Offers("BtnFacebook"));

@@ -65,6 +65,7 @@ TEST_F(NotificationSchedule, FollowsTheHourTheProgressTheSkinAndThePiggyBank) {
         {9h + 59min, fifth, 1, 3600s, kNight, {{3, kDay, text(6)}}, {}},
         {10h, fifth + 1, 1, 3601700ms, 0, {{1, kDay, text(6)}, {2, 5 * kDay, progress}}, 2},
         {23h, fifth, 0, 0s, 0, {{3, kDay, text(2)}}, {}},
+        {12h, fifth, 0, 5400500ms, 0, {{3, kDay, text(2)}}, 1800},
     };
     for (const Case& test : cases) {
         profile.CurrentXP = test.xp;
