@@ -1,8 +1,10 @@
 // The commands that show and change what the player owns.
 
 #include "boosters/inventory/BoosterManager.h"
+#include "core/SingletonManager.h"
 #include "core/files/RecordJson.h"
 #include "core/state/GameData.h"
+#include "progression/skins/SkinManager.h"
 #include "tools/drive/Commands.h"
 
 namespace tumbra {
@@ -10,11 +12,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr std::string_view kSkinField = "selectedSkinIndex";
+
 const DriveCommand kProfile("profile FIELD JSON", [](DriveCall& call) {
     Json change;
     change[call.arguments[0]] = Json::parse(call.arguments[1]);
     ApplyJson(CurrentProfile(), change);
     SaveProfile();
+    // As the skin picker does: a new choice of skin is put on at once.
+    if (call.arguments[0] == kSkinField) SingletonManager::Instance().SkinManager().ChangeSkin();
 });
 
 const DriveCommand kBooster("booster NAME COUNT", [](DriveCall& call) {
