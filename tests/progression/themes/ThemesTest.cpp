@@ -4,6 +4,9 @@
 #include "engine/Run.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Canvas.h"
+#include "engine/text/Text.h"
+#include "hud/GUIManager.h"
+#include "progression/ranks/CongratulationKind.h"
 #include "progression/skins/SkinManager.h"
 #include "progression/themes/ThemeSelectorPanel.h"
 #include "progression/themes/ThemeSwitcher.h"
@@ -168,6 +171,27 @@ TEST_F(Themes, WinterOpensByRankOrForAnOldProfileAndIsNewUntilPlayed) {
     RelaunchTo(Scenes::kHome);
     driver.Step();
     EXPECT_FALSE(FindObject("informer winter is new"));
+}
+
+TEST_F(Themes, TheGameOverPageShowsTheLandOfItsTheme) {
+    for (const bool winter : {false, true}) {
+        CurrentProfile().ShamanRank = kWinterRank;
+        CurrentProfile().CurrentActiveTheme = winter ? std::string(Constants::kWinterTheme) : "";
+        RelaunchTo(Scenes::kHome);
+        TapWhenReady(winter ? "btnPlayWinter" : "btnPlay");
+        AwaitMyTurn();
+        GUIManager::SingleInstance().ShowGameOverFull();
+        ReachGameOverPage();
+        EXPECT_EQ(FindObject("imgHillsWinter") != nullptr, winter);
+        EXPECT_EQ(FindObject("imgMountainsWinter") != nullptr, winter);
+        EXPECT_EQ(FindObject("imgHills") != nullptr, !winter);
+        EXPECT_EQ(FindObject("txtXpEarned")->Get<Text>().color,
+                  winter ? Color::FromBytes(255, 255, 255) : Color::FromBytes(203, 85, 87));
+        if (const char* folder = std::getenv("TUMBRA_SHOTS")) {
+            driver.SaveShot(fmt::format("{}/gameover_{}.png", folder, winter ? "winter" : "default"));
+        }
+        IOManager::SingleInstance().ResetGameInProgress();
+    }
 }
 
 TEST_F(Themes, TheHomeScreenMakesTheTwoSkinFieldsAgreeOutsideWinter) {
