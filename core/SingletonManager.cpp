@@ -13,6 +13,7 @@
 #include "progression/shaman/ShamanRanking.h"
 #include "progression/skins/SkinManager.h"
 #include "progression/themes/ThemeOrganizer.h"
+#include "progression/themes/ThemeOrganizerHome.h"
 #include "services/social/SocialFBManager.h"
 #include "shop/ads/WatchAdPanel.h"
 #include "ui/dialogs/BackButtonAction.h"
@@ -92,8 +93,9 @@ Handle<ThemeOrganizer> SingletonManager::ThemeOrganizer() {
     return Cached(themeOrganizer_);
 }
 
-// TODO(#8): Handle<ThemeOrganizerHome> SingletonManager::ThemeOrganizerHome()
-// { return Cached(themeOrganizerHome_); }
+Handle<ThemeHandler::ThemeOrganizerHome> SingletonManager::ThemeOrganizerHome() {
+    return Cached(themeOrganizerHome_);
+}
 
 SoundTrigger& SingletonManager::SoundTrigger() {
     return tumbra::SoundTrigger::Instance();

@@ -20,9 +20,11 @@ class SkinManager;
 class SocialFBManager;
 class SoundTrigger;
 class ThemeOrganizer;
-class ThemeOrganizerHome;
 class WatchAdPanel;
 class XPRankCircle;
+namespace ThemeHandler {
+class ThemeOrganizerHome;
+}
 
 /// Where code finds the components of the loaded scene and a few shared services. Main thread only.
 class SingletonManager {
@@ -45,7 +47,7 @@ public:
     Handle<tumbra::IphoneXFixer> IphoneXFixer();
     Handle<tumbra::WatchAdPanel> WatchAdPanel();
     Handle<tumbra::ThemeOrganizer> ThemeOrganizer();
-    Handle<tumbra::ThemeOrganizerHome> ThemeOrganizerHome();
+    Handle<ThemeHandler::ThemeOrganizerHome> ThemeOrganizerHome();
 
     void SetXPRankCircle(Handle<tumbra::XPRankCircle> circle) { xpRankCircle_ = circle; }
 
@@ -70,7 +72,7 @@ private:
     Handle<tumbra::IphoneXFixer> iPhoneXFixer_;
     Handle<tumbra::WatchAdPanel> watchAdPanel_;
     Handle<tumbra::ThemeOrganizer> themeOrganizer_;
-    Handle<tumbra::ThemeOrganizerHome> themeOrganizerHome_;
+    Handle<ThemeHandler::ThemeOrganizerHome> themeOrganizerHome_;
 };
 
 }  // namespace tumbra

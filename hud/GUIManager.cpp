@@ -17,6 +17,7 @@
 #include "hud/LevelBackdrop.h"
 #include "hud/TextMotion.h"
 #include "progression/skins/SkinManager.h"
+#include "progression/themes/ThemeOrganizer.h"
 #include "ui/gameover/PanelGameOver.h"
 #include "ui/localization/Localized.h"
 #include "ui/shape/IphoneXFixer.h"
@@ -112,7 +113,7 @@ void GUIManager::WriteProcessCurrentLevelBgDesignonUI() {
     const Main& main = *scene.Main();
     const std::size_t design = BackdropOfLevel(GameData::SingleInstance().CurrentLevel);
     if (CurrentProfile().IsWinter()) {
-        // TODO(#8): canvas.imgBgFon->picture = scene.ThemeOrganizer()->WinterInGameBackgroundList.at(design)
+        canvas.imgBgFon->picture = scene.ThemeOrganizer()->WinterInGameBackgroundList.at(design);
     } else {
         canvas.imgBgFon->picture = main.InGameBackgroundList.at(design);
         canvas.imgBgMountains->picture = main.InGameBackgroundMountains.at(design);

@@ -12,6 +12,7 @@
 #include "progression/ranks/XPRankCircle.h"
 #include "progression/shaman/CharacterManager.h"
 #include "progression/shaman/ShamanRanking.h"
+#include "progression/themes/WinterRules.h"
 #include "services/events/GameLog.h"
 
 namespace tumbra {
@@ -27,11 +28,6 @@ constexpr int kSmasherRank = 3;
 constexpr int kShamanRank = 4;
 constexpr int kFirstMaskRank = 5;
 
-// The values of `UserPref::WinterVersionUnlocked_BackwardCompatibility`.
-constexpr int kWinterUndecided = 0;
-constexpr int kStartedWithWinter = 1;
-constexpr int kStartedBeforeWinter = 2;
-
 XPRankCircle& Ring() {
     return *SingletonManager::Instance().XPRankCircle();
 }
@@ -46,19 +42,11 @@ bool TryForAMask(int rank) {
     return drawn && !CurrentProfile().IsWinter() && ShamanRanking::UnlockNextShamanMask();
 }
 
-void NoteWhetherWinterWasAlwaysThere() {
-    UserPref& profile = CurrentProfile();
-    if (profile.WinterVersionUnlocked_BackwardCompatibility != kWinterUndecided) return;
-    profile.WinterVersionUnlocked_BackwardCompatibility =
-        profile.ShamanRank <= kCollectorRank ? kStartedWithWinter : kStartedBeforeWinter;
-    SaveProfile();
-}
-
 /// A player who has passed winter by gets its card once more.
 void RemindOfWinter(int rank) {
     UserPref& profile = CurrentProfile();
     if (rank <= kWinterRank || profile.winterThemePresentedToPlayer || profile.winterThemeUsed ||
-        profile.WinterVersionUnlocked_BackwardCompatibility != kStartedWithWinter) {
+        !StartedWithWinter()) {
         return;
     }
     Ring().QueueWinterCard();

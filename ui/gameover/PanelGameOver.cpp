@@ -22,6 +22,7 @@
 #include "progression/ranks/RankUtility.h"
 #include "progression/ranks/XPRankCircle.h"
 #include "progression/shaman/ShamanRanking.h"
+#include "progression/themes/ThemeOrganizer.h"
 #include "services/events/QxAdjust.h"
 #include "shop/ads/RemoveAdsForNDaysUtility.h"
 #include "ui/home/HomeBottomMenuHelper.h"
@@ -66,7 +67,11 @@ void PanelGameOver::Describe(Describer& type) {
         .Field("txtRemoveAdsDuration", &PanelGameOver::txtRemoveAdsDuration)
         .Field("btnGameoverFullShareHighlight", &PanelGameOver::btnGameoverFullShareHighlight)
         .Field("pnlGameOverFullShamanHolder", &PanelGameOver::pnlGameOverFullShamanHolder)
-        .Field("imgBaloonGameOverFull", &PanelGameOver::imgBaloonGameOverFull);
+        .Field("imgBaloonGameOverFull", &PanelGameOver::imgBaloonGameOverFull)
+        .Field("pnlBgHillsNormal", &PanelGameOver::pnlBgHillsNormal)
+        .Field("pnlBgHillsWinter", &PanelGameOver::pnlBgHillsWinter)
+        .Field("pnlMountainNormal", &PanelGameOver::pnlMountainNormal)
+        .Field("pnlMountainWinter", &PanelGameOver::pnlMountainWinter);
     type.Message("ClickHomeButton", &PanelGameOver::ClickHomeButton)
         .Message("Btn_ShowSettings_Clicked", &PanelGameOver::Btn_ShowSettings_Clicked)
         .Message("Btn_BuyGems_Clicked", &PanelGameOver::Btn_BuyGems_Clicked)
@@ -89,7 +94,18 @@ void PanelGameOver::init(int score, int highscore, const std::string& message) {
 
     imgNewBest->SetActive(score >= highscore);
     ShowBadges();
-    // TODO(#8): ThemeOrganizer::ThemeFixForGameOver(), after handing it the XP text, hills and mountains
+    DressForTheme();
+}
+
+void PanelGameOver::DressForTheme() {
+    const Handle<ThemeOrganizer> theme = SingletonManager::Instance().ThemeOrganizer();
+    if (!theme) return;
+    theme->LcGO_txtXPEarned = pnlRankCircleGameOver->txtXpEarned;
+    theme->LcGO_pnlBgHillsNormal = pnlBgHillsNormal;
+    theme->LcGO_pnlBgHillsWinter = pnlBgHillsWinter;
+    theme->LcGO_pnlMountainNormal = pnlMountainNormal;
+    theme->LCGO_pnlMountainWinter = pnlMountainWinter;
+    theme->ThemeFixForGameOver();
 }
 
 void PanelGameOver::Flash() {

@@ -45,6 +45,8 @@ public:
     Handle<Object> btnGameoverFullShareHighlight;
     Handle<Button> pnlGameOverFullShamanHolder;
     Handle<Object> imgBaloonGameOverFull;
+    /// The backdrop's land of each theme, which the game scene's theme organiser shows.
+    Handle<Object> pnlBgHillsNormal, pnlBgHillsWinter, pnlMountainNormal, pnlMountainWinter;
 
 private:
     void Flash();
@@ -53,6 +55,7 @@ private:
     void ShowReplayButton(bool winter);
     void ShowShaman();
     void ShowBadges();
+    void DressForTheme();
     Routine PopBalloon(float seconds);
 };
 

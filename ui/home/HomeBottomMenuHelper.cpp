@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "hud/CanvasManager.h"
 #include "platform/SocialLogin.h"
+#include "progression/skins/BuySkinHelper.h"
 #include "services/social/SocialFBManager.h"
 #include "services/social/SocialLeaderBoardItemGUI.h"
 
@@ -62,7 +63,7 @@ void HomeBottomMenuHelper::Describe(Describer& type) {
 void HomeBottomMenuHelper::OnStart() {
     if (const auto canvas = SingletonManager::Instance().CanvasManager())
         canvas->pnlMaskSelectionModal = Owner();
-    // TODO(#8): when Owner() carries a BuySkinHelper, BuySkinHelper::WearSkinToParent()
+    if (const auto skins = Owner().FindInChildren<BuySkinHelper>(true)) skins->WearSkinToParent();
 }
 
 void HomeBottomMenuHelper::ShowBottomMenu() {
@@ -82,7 +83,7 @@ void HomeBottomMenuHelper::ShowChangeMask() {
 
 void HomeBottomMenuHelper::ShowChangeSkin() {
     Open(*pnlChangeSkin);
-    // TODO(#8): Owner().Get<BuySkinHelper>().SetSkinBuyPanel()
+    if (const auto skins = Owner().FindInChildren<BuySkinHelper>(true)) skins->SetSkinBuyPanel();
 }
 
 void HomeBottomMenuHelper::ShowLeaderboard() {

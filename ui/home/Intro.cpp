@@ -24,6 +24,7 @@
 #include "platform/Device.h"
 #include "progression/ranks/XPRankCircle.h"
 #include "progression/shaman/ShamanRanking.h"
+#include "progression/themes/ThemeOrganizerHome.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
 #include "shop/ads/Kov_AdsManage.h"
@@ -138,7 +139,7 @@ void Intro::SetUpHome() {
 }
 
 void Intro::OfferSomething() {
-    // TODO(#8): return at once while ThemeOrganizerHome::hasShamanGhost is set
+    if (ThemeHandler::ThemeOrganizerHome::hasShamanGhost()) return;
     const UserPref& profile = CurrentProfile();
     if (profile.Count_TotalGameStart > 0 && !profile.WelcomeGiftGiven) return ShowWelcomeGift();
     // TODO(#9): UpSellDecisionMaker::DecideToShowWelcomePackPopup_OnHomeScreen(), and when that answers false
@@ -216,7 +217,7 @@ void Intro::BtnGoToNormalHome_Clicked() {
     CurrentProfile().CurrentActiveTheme.clear();
     SaveProfile();
     GameData::SingleInstance().CurrentChallengeData.reset();
-    // TODO(#8): Owner().Get<ThemeOrganizerHome>().ChangeTheme()
+    Owner().Get<ThemeHandler::ThemeOrganizerHome>().ChangeTheme();
     SetUpShaman();
     QxAdjust::inst().LogThemeSelected(QxAdjust::ThemeSelectionButton::HOME, "shaman");
 }

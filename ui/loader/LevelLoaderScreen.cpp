@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
+#include "progression/skins/SkinSelect.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
 #include "services/social/SocialLibrary.h"
@@ -198,8 +199,8 @@ void LevelLoaderScreen::LoadTutorialSkinSelect() {
     if (UILoader::Instance().HasDialogShowing()) return;
     GameData::SingleInstance().CurrentSceneCommand = SceneCommand{SceneCommandEnum::LoadGameSingle};
     Log::Info("---- LoadTutorialSkinSelect running");
-    UILoader::Instance().PushDialog(UIPrefabs::panelTutorialSkinSelect);
-    // TODO(#8): give the pushed dialog's SkinSelectTutorial a reference to Owner()
+    if (const Handle<Object> dialog = UILoader::Instance().PushDialog(UIPrefabs::panelTutorialSkinSelect))
+        dialog->Get<SkinSelectTutorial>().LevelLoaderReference = Owner();
     GameLog::SingleInstance().LogTutorialStarted();
     BackButtonAction::SingleInstance().DeleteOverrideAction();
 }
