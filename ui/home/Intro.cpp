@@ -22,6 +22,7 @@
 #include "hud/GUIEventListener.h"
 #include "hud/GUIManager.h"
 #include "platform/Device.h"
+#include "platform/Web.h"
 #include "progression/ranks/XPRankCircle.h"
 #include "progression/shaman/ShamanRanking.h"
 #include "progression/themes/ThemeOrganizerHome.h"
@@ -32,6 +33,7 @@
 #include "ui/dialogs/DialogInfo.h"
 #include "ui/dialogs/UILoader.h"
 #include "ui/loader/DialogPolicyUpdate.h"
+#include "ui/loader/LevelLoaderScreen.h"
 #include "ui/loader/LoaderRules.h"
 #include "ui/loader/SceneRouting.h"
 #include "ui/localization/LocalizationService.h"
@@ -44,6 +46,7 @@ constexpr std::string_view kCheerClip = "shamanExcited2";
 constexpr float kFirstCheerDelay = 3;
 constexpr float kCheerInterval = 5;
 constexpr int kDeveloperGems = 20000;
+constexpr std::string_view kTestPopupText = "A native pop-up, for testing";
 
 /// Takes over a best score that a game left only in the stored settings.
 void MergeHighScore(std::string_view key, int& best) {
@@ -98,10 +101,20 @@ void Intro::Describe(Describer& type) {
         .Message("btnBuyGem_Clicked", &Intro::btnBuyGem_Clicked)
         .Message("RateNow_Clicked", &Intro::RateNow_Clicked)
         .Message("BtnLanguage_Clicked", &Intro::BtnLanguage_Clicked)
+        .Message("ChangeLanguage", &Intro::ChangeLanguage)
+        .Message("ShowWelcomeGift", &Intro::ShowWelcomeGift)
         .Message("HideWelcomeGift", &Intro::HideWelcomeGift)
+        .Message("GiveWelcomeGift", &Intro::GiveWelcomeGift)
+        .Message("ShowChangeMaskBaloon", &Intro::ShowChangeMaskBaloon)
         .Message("HideChangeMaskBaloon", &Intro::HideChangeMaskBaloon)
+        .Message("ShowMessage", &Intro::ShowMessage)
+        .Message("HideMessage", &Intro::HideMessage)
+        .Message("CheckConsentForGDPR", &Intro::CheckConsentForGDPR)
+        .Message("btn_AcceptConsentClicked", &Intro::btn_AcceptConsentClicked)
         .Message("btnFacebookLoginClicked", &Intro::btnFacebookLoginClicked)
+        .Message("GetPublicProfile", &Intro::GetPublicProfile)
         .Message("AddGem", &Intro::AddGem)
+        .Message("btn_PopupTest_Clicked", &Intro::btn_PopupTest_Clicked)
         .Message("InitCoefficient", &Intro::InitCoefficient)
         .Message("TextCoefficient_Changed", &Intro::TextCoefficient_Changed);
 }
@@ -278,8 +291,21 @@ void Intro::btn_AcceptConsentClicked() {
     ReloadHome();
 }
 
+std::string Intro::MyEscapeURL(std::string_view url) {
+    return platform::EscapeUrl(url);
+}
+
 void Intro::AddGem() {
     FinancialHelper::SingleInstance().AddPlayerGems_NoPurchase(kDeveloperGems, GemEarnedSources::WelcomeGift);
+}
+
+void Intro::btn_PopupTest_Clicked() {
+    GUIEventListener::Instance()->ScriptObjectGameCenter->SendMessage("ShowNativePopup",
+                                                                      std::string(kTestPopupText));
+}
+
+void Intro::InitGameAnalytics() {
+    LevelLoaderScreen::InitGameAnalytics();
 }
 
 void Intro::InitCoefficient() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Math.h"
 #include "engine/data/Template.h"
@@ -62,10 +63,17 @@ public:
     /// Takes the player's name and id from the network's JSON reply.
     static void OnPublicProfile(const std::string& reply);
 
+    /// Escapes a blank as "%20", never as "+".
+    static std::string MyEscapeURL(std::string_view url);
+
     // For developers; the last two work on the text named "InputCoefficient".
     void AddGem();
+    /// Nothing receives the message that it sends.
+    void btn_PopupTest_Clicked();
     void InitCoefficient();
     void TextCoefficient_Changed();
+    /// The loader already starts the service on the first visit of a run.
+    static void InitGameAnalytics();
 
     // The welcome gift: its canvas, the shade and the card on it, and where its diamonds fly.
     Handle<Object> CanvasGameMessageImage, imgGiftShade, pnlGameMessageImage, pnlGameMessageImageOverlay;

@@ -4,6 +4,7 @@
 #include "core/state/GameData.h"
 #include "engine/scene/Describer.h"
 #include "engine/scene/Scene.h"
+#include "platform/Web.h"
 #include "services/events/GameLog.h"
 #include "shop/ads/Kov_AdsManage.h"
 #include "ui/loader/SceneRouting.h"
@@ -63,6 +64,10 @@ void DialogRate::RateNever() {
 void DialogRate::SupportClicked() {
     Leave();
     Owner().SetActive(false);
+}
+
+std::string DialogRate::MyEscapeURL(std::string_view url) {
+    return platform::EscapeUrl(url);
 }
 
 void DialogRate::Leave() {

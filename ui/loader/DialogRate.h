@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "ui/dialogs/Dialog.h"
 
 namespace tumbra {
@@ -14,6 +17,8 @@ public:
     void RateNotNow();
     void RateNever();
     void SupportClicked();
+    /// Escapes a blank as "%20", never as "+".
+    static std::string MyEscapeURL(std::string_view url);
 
 private:
     void OnCreate() override;

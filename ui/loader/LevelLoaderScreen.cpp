@@ -48,8 +48,7 @@ void FBInit() {
 
 void StartServices() {
     Time::SetTargetFrameRate(kLaunchFrameRate);
-    Log::Info("Starting the game analytics");
-    Service<platform::Metrics>().Start();
+    LevelLoaderScreen::InitGameAnalytics();
     FBInit();
     GameLog::SingleInstance().AnalyticsInit();
 }
@@ -84,6 +83,11 @@ void LevelLoaderScreen::Describe(Describer& type) {
     Component::Describe(type);
     type.Field("ForTest", &LevelLoaderScreen::ForTest)
         .Field("gameSparksScript", &LevelLoaderScreen::gameSparksScript);
+}
+
+void LevelLoaderScreen::InitGameAnalytics() {
+    Log::Info("Starting the game analytics");
+    Service<platform::Metrics>().Start();
 }
 
 void LevelLoaderScreen::OnCreate() {

@@ -27,6 +27,9 @@ public:
     void LoadTutorialSkinSelect();
     void SkinSelectedContinueTutorial();
 
+    /// Starts the game-analytics service, as the first visit of a run does.
+    static void InitGameAnalytics();
+
     /// Shows the consent dialog whatever the profile says.
     bool ForTest = false;
     /// The game backend's object, active only for a connected player.

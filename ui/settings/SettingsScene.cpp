@@ -12,6 +12,7 @@
 #include "platform/Configuration.h"
 #include "platform/GameBackend.h"
 #include "platform/SocialLogin.h"
+#include "platform/Web.h"
 #include "services/social/SocialFBManager.h"
 #include "shop/ads/Kov_AdsManage.h"
 #include "ui/dialogs/BackButtonAction.h"
@@ -60,7 +61,7 @@ void SettingsScene::OnStart() {
     redirectedFrom = std::exchange(GameData::SingleInstance().RedirectedFrom, {});
     TurnMusic(CurrentProfile().MusicOn);
     TurnSoundFx(CurrentProfile().SoundFXOn);
-    // Vibration is switched in the pause menu alone.
+    // Neither this screen nor the pause menu offers the vibration switch; the stored choice still holds.
     btnVibration->Owner().SetActive(false);
     ShowVibration();
     txtApplicationVersion->text = "v. " + Service<platform::Configuration>().Get("app.version");
@@ -138,6 +139,10 @@ void SettingsScene::HideError() {
 void SettingsScene::BackButton_Clicked() {
     LoadThroughLoader(redirectedFrom == Scenes::kChallengeHome ? SceneCommandEnum::LoadChallengeHome
                                                                : SceneCommandEnum::LoadHomeScene);
+}
+
+std::string SettingsScene::MyEscapeURL(std::string_view url) {
+    return platform::EscapeUrl(url);
 }
 
 void SettingsScene::btnRemoveAdsStateQuery_Clicked() {

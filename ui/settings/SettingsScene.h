@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
@@ -33,6 +34,8 @@ public:
     void ShowError(const std::string& message);
     void HideError();
     void BackButton_Clicked();
+    /// Escapes a blank as "%20", never as "+".
+    static std::string MyEscapeURL(std::string_view url);
 
     /// For developers: reports into the text named "txt_RemoveAds".
     void btnRemoveAdsStateQuery_Clicked();
