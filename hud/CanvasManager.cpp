@@ -92,7 +92,7 @@ void CanvasManager::Describe(Describer& type) {
 
 void CanvasManager::ShowExtraTimeProposal() {
     canvasContinueMoreTime->SetActive(true);
-    pnlContinueMoreTime->SetLocalScale(Vec3(0.9f));
+    pnlContinueMoreTime->SetLocalScale({0.9f, 0.9f, 1});
     tween::ScaleTo(*pnlContinueMoreTime, Vec3(1), {.time = 0.3f, .ease = Ease::OutBack});
     btnWatchVideo_MoreTime->Get<Button>().interactable = true;
     ShowExtraTimeStep(ExtraTimeStep::Offer, "txt_ExtraTimeOfferTitle", "txt_ExtraTimeOffer");

@@ -142,8 +142,7 @@ void CanvasManager::ShowGameOverFullWithText(int score, int highscore, const std
         {.time = 0.2f, .delay = 1.2f, .ease = Ease::InBack, .space = Space::Local, .onComplete = openPage});
 }
 
-void CanvasManager::ShowGameOverFull([[maybe_unused]] int score, [[maybe_unused]] int highscore,
-                                     [[maybe_unused]] const std::string& message) {
+void CanvasManager::ShowGameOverFull(int score, int highscore, const std::string& message) {
     CanvasGameOverLoadedUI = UILoader::LoadUIStatic(UIPrefabs::canvasGameOver);
     CanvasGameOverLoadedUI->Get<PanelGameOver>().init(score, highscore, message);
     CanvasTopMenu->Owner().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "boosters/use/BoosterEvent.h"
 #include "core/SingletonManager.h"
+#include "core/animation/AnimTimingManager.h"
 #include "core/levels/GameEngineTimeBased.h"
 #include "core/levels/LevelManager.h"
 #include "core/play/Main.h"
@@ -28,7 +29,7 @@ namespace {
 
 /// The extra time: some seconds at once, and one more with each icon.
 constexpr float kExtraSecondsAtOnce = 15;
-[[maybe_unused]] constexpr int kExtraTimeIcons = 16;
+constexpr int kExtraTimeIcons = 16;
 constexpr float kTipLeavingTime = 0.5f;
 
 }  // namespace
@@ -74,8 +75,13 @@ void GUIEventListener::UnPauseGame() {
 }
 
 void GUIEventListener::GoHome() {
+    // The crash of a full board holds the play loop until the scene is left.
+    Log::Info("GoHome_RemoveBoosterAnimation");
+    AnimTimingManager::SingleInstance().RemoveBoosterAnimation(AnimTypeEnum::WaitType);
     Log::Info("GoHome_ResetScene");
     LeaveGame(SceneCommandEnum::LoadHomeScene);
+    // The scene itself is loaded once this handler has run.
+    Log::Info("GoHome_LoadScene");
 }
 
 void GUIEventListener::Tutorial_FirstModal_Continue() {

@@ -2,6 +2,7 @@
 // set off.
 
 #include <algorithm>
+#include <vector>
 
 #include "boosters/inventory/BoosterManager.h"
 #include "core/SingletonManager.h"
@@ -116,15 +117,21 @@ void CollectBooster(const PresentObject& present, Vec2 origin) {
 }
 
 void CollectGems(const PresentObject& present, Vec2 origin) {
+    // One delay for the whole shower; the places are chosen now.
+    const float showerDelay = DecorRandom().Float(0, kLongestShowerDelay);
+    std::vector<Vec3> places;
+    for (int gem = 0; gem < present.GemAmount; ++gem) {
+        places.emplace_back(Around(origin.x, kGemShowerSpread.x), Around(origin.y, kGemShowerSpread.y),
+                            kGemShowerDepth);
+    }
     DelayExecute::ShowAfter(
-        [present, origin] {
-            for (int gem = 0; gem < present.GemAmount; ++gem) {
-                SpawnPresentIcon({Around(origin.x, kGemShowerSpread.x), Around(origin.y, kGemShowerSpread.y),
-                                  kGemShowerDepth});
+        [places = std::move(places)] {
+            for (const Vec3& place : places) {
+                SpawnPresentIcon(place);
                 // TODO(#9): PresentIcon::InitiateFromPanelToBottomUI(present, kGemFlight) on the icon
             }
         },
-        DecorRandom().Float(0, kLongestShowerDelay));
+        showerDelay);
     DelayExecute::ExecuteAfter(
         [present] {
             FinancialHelper::SingleInstance().AddPlayerGems_NoPurchase(present.GemAmount,
