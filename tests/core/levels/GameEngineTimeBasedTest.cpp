@@ -31,9 +31,10 @@ TEST_F(TimeMode, TheClockNeverRunsInAnotherMode) {
     EXPECT_EQ(Clock().TimeLeft(), 180);
 }
 
-TEST_F(TimeMode, TheLastTenSecondsShowOnTheBoardUntilAComboBuysMore) {
+TEST_F(TimeMode, TheLastTenSecondsShowOnTheBoardWheneverTheyAreTheLast) {
     StartWithSecondsLeft(10.6f);
     EXPECT_EQ(MidBoardCounter(), "");
+    EXPECT_THAT(Texts(), testing::Contains("0:11"));
     driver.Wait(0.2);
     EXPECT_EQ(MidBoardCounter(), "10");
     EXPECT_THAT(Texts(), testing::Contains("0:10"));
@@ -42,6 +43,11 @@ TEST_F(TimeMode, TheLastTenSecondsShowOnTheBoardUntilAComboBuysMore) {
     driver.Wait(4);
     EXPECT_NEAR(Clock().TimeLeft(), 10.4 + 8 - 4, 0.05);
     EXPECT_EQ(MidBoardCounter(), "");
+    EXPECT_THAT(Texts(), testing::Contains("0:14"));
+
+    // The counter still reads 10 from before, but it is hidden, so the second pass must show it again.
+    driver.Wait(4);
+    EXPECT_EQ(MidBoardCounter(), "10");
 }
 
 TEST_F(TimeMode, AFullBoardFreezesTheClock) {
