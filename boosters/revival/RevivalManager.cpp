@@ -111,7 +111,7 @@ void RevivalManager::BtnFreeUse_Clicked() {
 }
 
 void RevivalManager::BtnWatchAdToRevive_Clicked() {
-    Log::Info("Revival video asked for; one is under way: {}", video_.IsBusy());
+    Log::Info("Revival video asked for; rewardedVideoComplete: {}", video_.CompletionText());
     video_.Play({.button = QxAdjust::ButtonName::REVIVE_WATCH,
                  .placement = QxAdjust::VideoAdsPlacement::VIDEO_IN_GAME_2,
                  .onWaiting = [this] { ShowMessage("txt_Financial_Loading"); },

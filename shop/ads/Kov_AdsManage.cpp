@@ -27,6 +27,7 @@ constexpr std::string_view kInterstitialPeriodKey = "TIME_SHOW_INTERS";
 constexpr std::string_view kRewardedPeriodKey = "TIME_LOAD_ADS";
 constexpr std::string_view kBannerKey = "ENABLE_BANNER";
 constexpr std::string_view kRateKey = "ENABLE_RATE";
+constexpr std::string_view kTypeAdsKey = "TypeAds";
 constexpr std::string_view kRemoveAdsKey = "RemoveAds";
 constexpr std::string_view kRatedKey = "RATED";
 
@@ -56,8 +57,15 @@ struct TimeGate {
 struct AdsState {
     TimeGate interstitialGate{kInterstitialPeriod};
     TimeGate rewardedGate{kRewardedPeriod};
-    bool bannersAllowed = false;
-    bool test = false;
+    bool REMOTE_ENABLE_BANNER = false;
+    /// Kept for the next launch; the rate buttons do not ask it.
+    bool REMOTE_ENABLE_RATE = false;
+    /// Read at the launch; nothing depends on it yet.
+    int TypeAds = 0;
+    int _heightBanner = 0;
+    /// No banner reports its width to the facade, so this stays 0.
+    int _widthBanner = 0;
+    bool TEST = false;
 };
 
 AdsState& State() {
@@ -70,9 +78,9 @@ const std::string& Configured(std::string_view key) {
 
 /// Logs the step, and returns whether it is left out.
 bool SkippedInTest(std::string_view step, std::string_view detail = "") {
-    if (State().test) Log::Info("ADS: [{}] TEST not use", step);
-    if (!State().test) Log::Info("ADS: [{}]{}", step, detail);
-    return State().test;
+    if (State().TEST) Log::Info("ADS: [{}] TEST not use", step);
+    if (!State().TEST) Log::Info("ADS: [{}]{}", step, detail);
+    return State().TEST;
 }
 
 bool PassInterstitialGate() {
@@ -112,6 +120,8 @@ void StartFallbackNetworks() {
     SecondAdNetwork& second = Service<SecondAdNetwork>();
     second.Initialize(Configured("ads2.app"), Unit::RewardedVideo);
     second.Initialize(Configured("ads2.app"), Unit::Interstitial);
+    // The network's start-up asks this once; the answer is not needed yet.
+    static_cast<void>(second.IsReady(Unit::RewardedVideo));
     second.LoadInterstitial();
     second.SetListener(Unit::Interstitial, OnSecondNetworkInterstitial);
 }
@@ -125,7 +135,7 @@ Handle<Kov_AdsManage> Kov_AdsManage::Instance() {
 }
 
 bool Kov_AdsManage::IsTest() {
-    return State().test;
+    return State().TEST;
 }
 
 void Kov_AdsManage::OfferInterstitial() {
@@ -178,17 +188,18 @@ void Kov_AdsManage::ShowRewardedVideo(const Action& reward, const Action& close,
 }
 
 void Kov_AdsManage::ShowBanner(int position) {
-    if (!isHaveAds() || !State().bannersAllowed) return;
+    if (!isHaveAds() || !State().REMOTE_ENABLE_BANNER) return;
     if (SkippedInTest("Banner Show", position != 0 ? "  top" : "  bottom")) return;
     Kov_MediationWrapper::ShowBanner(position != 0 ? BannerPosition::Top : BannerPosition::Bottom,
                                      platform::kStandardBanner);
 }
 
 void Kov_AdsManage::ShowBannerWithMaxWidth(int position, float maxWidth) {
-    if (maxWidth > 0) ShowBanner(position);
+    if (maxWidth > static_cast<float>(State()._widthBanner)) ShowBanner(position);
 }
 
 void Kov_AdsManage::HideBanner() {
+    State()._heightBanner = 0;
     if (!SkippedInTest("Banner Hide", " ")) Kov_MediationWrapper::HideBanner();
 }
 
@@ -207,7 +218,7 @@ bool Kov_AdsManage::isRatedMe() {
 }
 
 void Kov_AdsManage::OnCreate() {
-    if (Survivor<Kov_AdsManage>::Claim(*this)) State().test = App::IsDevelopmentBuild();
+    if (Survivor<Kov_AdsManage>::Claim(*this)) State().TEST = App::IsDevelopmentBuild();
 }
 
 void Kov_AdsManage::OnStart() {
@@ -230,7 +241,9 @@ void Kov_AdsManage::GetSetupConfig() {
     AdsState& state = State();
     state.interstitialGate.period = StoredSettings::GetInt(kInterstitialPeriodKey, kInterstitialPeriod);
     state.rewardedGate.period = StoredSettings::GetInt(kRewardedPeriodKey, kRewardedPeriod);
-    state.bannersAllowed = StoredSettings::GetInt(kBannerKey, 1) != 0;
+    state.REMOTE_ENABLE_BANNER = StoredSettings::GetInt(kBannerKey, 1) != 0;
+    state.REMOTE_ENABLE_RATE = StoredSettings::GetInt(kRateKey, 1) != 0;
+    state.TypeAds = StoredSettings::GetInt(kTypeAdsKey, 0);
 }
 
 void Kov_AdsManage::RemoteSettings_Completed() {

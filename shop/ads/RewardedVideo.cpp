@@ -64,7 +64,7 @@ void Run(const Action& handler) {
 class RewardedVideo::Showing {
 public:
     Showing(RewardedVideo& caller, const Request& request) : caller_(caller), request_(request) {
-        caller.busy_ = true;
+        caller.rewardedVideoComplete_ = false;
         SoundTrigger::Instance().TurnMusicOff();
     }
 
@@ -74,13 +74,15 @@ public:
 private:
     void End(bool& reported, const Action& handler, QxAdjust::VideoAdsAction action) {
         if (reported) return;
-        if (!rewarded_ && !closed_) {
-            SoundTrigger::Instance().SetMusicOn();
-            if (caller_) caller_->busy_ = false;
-        }
+        if (!rewarded_ && !closed_) SoundTrigger::Instance().SetMusicOn();
         reported = true;
-        if (caller_) Run(handler);
-        QxAdjust::inst().LogVideoAds(request_.placement, action);
+        if (caller_) {
+            caller_->rewardedVideoComplete_ = rewarded_ ? std::optional(true) : std::nullopt;
+            Run(handler);
+        }
+        // A caller without a placement counts its videos itself.
+        if (request_.placement != QxAdjust::VideoAdsPlacement::None)
+            QxAdjust::inst().LogVideoAds(request_.placement, action);
     }
 
     Handle<RewardedVideo> caller_;
@@ -89,14 +91,20 @@ private:
     bool closed_ = false;
 };
 
+std::string_view RewardedVideo::CompletionText() const {
+    if (!rewardedVideoComplete_) return "unset";
+    return *rewardedVideoComplete_ ? "true" : "false";
+}
+
 void RewardedVideo::Play(Request request) {
-    if (busy_) return;
+    if (IsBusy()) return;
     const auto report = [&request](ButtonResult result) {
         if (request.button) QxAdjust::inst().PressButton(*request.button, result);
     };
 
     const Source source = ChooseSource();
     if (source == Source::None) {
+        rewardedVideoComplete_.reset();
         report(ButtonResult::UNAVAILABLE);
         return Run(request.onOffline && !App::IsOnline() ? request.onOffline : request.onNoVideo);
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "engine/base/Handle.h"
 #include "services/events/TrackerNames.h"
@@ -34,12 +35,15 @@ public:
     /// Does nothing while busy.
     void Play(Request request);
     /// From `Play` until the video's first report.
-    bool IsBusy() const { return busy_; }
+    bool IsBusy() const { return rewardedVideoComplete_ == false; }
+    /// For the log: "unset" with no video under way or after one that paid nothing, "false" while one is
+    /// asked for, "true" once one has paid.
+    std::string_view CompletionText() const;
 
 private:
     class Showing;
 
-    bool busy_ = false;
+    std::optional<bool> rewardedVideoComplete_;
 };
 
 }  // namespace tumbra

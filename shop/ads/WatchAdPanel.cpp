@@ -78,7 +78,7 @@ void WatchAdPanel::OnUpdate() {
 }
 
 void WatchAdPanel::btn_ShowRewarded_Clicked() {
-    Log::Info("A video for gems is asked for; one is under way: {}", video_.IsBusy());
+    Log::Info("A video for gems is asked for; rewardedVideoComplete: {}", video_.CompletionText());
     if (!IsCountDownActive()) return showRewarded();
     tween::ShakeRotation(*pnlImgTvHolder, 15, {.time = 1, .ease = Ease::InOutCubic});
     QxAdjust::inst().PressButton(ReportedButton(), QxAdjust::ButtonResult::BUSY);

@@ -10,6 +10,7 @@
 #include "shop/ads/RemoveAdsForNDaysUtility.h"
 #include "shop/ads/WatchAdPanel.h"
 #include "tests/flows/MenuTest.h"
+#include "tests/support/SandboxTest.h"
 #include "ui/localization/Localized.h"
 
 namespace tumbra {
@@ -229,6 +230,8 @@ TEST_F(AdsFlowTest, TheExtraTimeCardLetsThePlayerTryAgainAndThenPlayOn) {
     TapWhenReady("BtnWatchAnAd");
     driver.Wait(kWholeVideo);
     EXPECT_THAT(Buttons(), ElementsAre("btnPlayAfterVideo"));
+    EXPECT_EQ(std::ranges::count(JournalEvents("analytics"), "rewarded"), 2)
+        << "one for each press, as the card counts";
 }
 
 TEST_F(AdsFlowTest, ALaunchSelectsTheCatSkinExceptInWinter) {
