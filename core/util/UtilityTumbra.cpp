@@ -59,7 +59,8 @@ std::string UtilityTumbra::ConvertSecondsToUIFriendly(double seconds) {
 
 std::string UtilityTumbra::ConvertTimeSpanToMinuteSeconds(TimeSpan span) {
     const SpanParts parts(span);
-    return fmt::format("{}分{}秒", parts.minutes, parts.seconds);
+    // The units follow the language: written as Chinese characters alone they would be unreadable elsewhere.
+    return Localized("txt_MinuteSeconds", parts.minutes, parts.seconds);
 }
 
 std::string UtilityTumbra::ConvertTimeSpanToMinuteSecondsWithoutText(TimeSpan span) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/sandbox/SandboxWeb.h"
 #include "tests/support/SandboxTest.h"
+#include "ui/localization/LocalizationService.h"
 
 namespace tumbra {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(UtilitiesTest, FormatsTimesNamesAndRecords) {
         {UtilityTumbra::ConvertSecondsToUIFriendly(3725), "1:02:05"},
         {UtilityTumbra::ConvertSecondsToUIFriendly(3600), "60:00"},
         {UtilityTumbra::ConvertSecondsToUIFriendly(59.9), "00:59"},
-        {UtilityTumbra::ConvertTimeSpanToMinuteSeconds(1h + 4min + 7s), "4分7秒"},
+        {UtilityTumbra::ConvertTimeSpanToMinuteSeconds(1h + 4min + 7s), "4m 7s"},
         {UtilityTumbra::ConvertTimeSpanToMinuteSecondsWithoutText(4min + 7s), "4:07"},
         {UtilityTumbra::ConvertTimeSpanToDayHourMinute(30s), "0h:01min"},
         {UtilityTumbra::ConvertTimeSpanToDayHourMinute(3h), "3h:0min"},
@@ -35,6 +36,8 @@ TEST_F(UtilitiesTest, FormatsTimesNamesAndRecords) {
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(text, expected);
     }
+    LocalizationService::Instance().ChangeLocalization("Chinese");
+    EXPECT_EQ(UtilityTumbra::ConvertTimeSpanToMinuteSeconds(4min + 7s), "4分7秒");
     EXPECT_THAT(SerializeObject(UserPref{.Gems = 7}), testing::HasSubstr("<Gems>7</Gems>"));
 }
 
