@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <map>
 
 #include "core/SingletonManager.h"
@@ -256,6 +257,10 @@ TEST_F(Ranks, EveryCardFitsItsWordsInEveryLanguage) {
                 EXPECT_FALSE(text->text.empty() || text->text.starts_with("txt_") || text->Overflows() ||
                              text->HasMissingGlyph())
                     << language << " " << text->Owner().Path() << ": " << text->text;
+            }
+            if (const char* folder = std::getenv("TUMBRA_SHOTS")) {
+                driver.Wait(0.5);
+                driver.SaveShot(fmt::format("{}/card_{}_{}.png", folder, kind, language));
             }
             card.DestroyNow();
         }
