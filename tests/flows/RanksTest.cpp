@@ -258,9 +258,9 @@ TEST_F(Ranks, EveryCardFitsItsWordsInEveryLanguage) {
                              text->HasMissingGlyph())
                     << language << " " << text->Owner().Path() << ": " << text->text;
             }
-            if (const char* folder = std::getenv("TUMBRA_SHOTS")) {
+            if (std::getenv("TUMBRA_SHOTS")) {
                 driver.Wait(0.5);
-                driver.SaveShot(fmt::format("{}/card_{}_{}.png", folder, kind, language));
+                KeepShot(fmt::format("card_{}_{}", kind, language));
             }
             card.DestroyNow();
         }
