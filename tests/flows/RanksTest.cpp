@@ -197,6 +197,7 @@ TEST_F(Ranks, ATapHurriesOneStepOfTheXpDialogAndTheBadgeLandsOnTheRing) {
     TapBeside();
     EXPECT_NEAR(SecondsUntil([] { return bool(FindObject("txtXpRising")); }), 0.27, 0.05);
     EXPECT_TRUE(Shows("+3") && Shows("+3 XP"));
+    KeepShot("xp_rise");
     TapBeside();
     TapBeside();
     EXPECT_NEAR(SecondsUntil([] { return !FindObject("txtXpRising"); }), 0.15, 0.05);
