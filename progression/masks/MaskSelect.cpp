@@ -74,11 +74,11 @@ void MaskSelect::Describe(Describer& type) {
 void MaskSelect::OnStart() {
     SizeContent((static_cast<int>(maskSprites.size()) + kColumns - 1) / kColumns);
     for (const Picture& sprite : maskSprites) {
-        const int index = static_cast<int>(items_.size());
+        const int index = static_cast<int>(items.size());
         Object& cell = Instantiate(maskSelectionItemPrefab, {.parent = maskSelectionContent});
         cell.SetName(fmt::format("mask_{}", index));
         cell.SetLocalPosition(CellPosition(index));
-        items_.emplace_back(cell.Get<MaskSelectItem>())->Init(index, sprite, kMaskPrice);
+        items.emplace_back(cell.Get<MaskSelectItem>())->Init(index, sprite, kMaskPrice);
     }
     ScrollToRow(CurrentProfile().ShamanMaskIndex / kColumns);
 }
@@ -101,12 +101,12 @@ void MaskSelect::ScrollToRow(int row) {
 
 void MaskSelect::SetMaskBuyPanel(Handle<Object> parent) {
     Log::Info("Current Mask Index:{}", CurrentProfile().ShamanMaskIndex);
-    shamanObject_ = parent->Find<ShamanRanking>();
+    shamanObject = parent->Find<ShamanRanking>();
 }
 
 void MaskSelect::UpdateSelected() {
-    if (shamanObject_) shamanObject_->WearMask();
-    for (const Handle<MaskSelectItem>& item : items_)
+    if (shamanObject) shamanObject->WearMask();
+    for (const Handle<MaskSelectItem>& item : items)
         item->UpdateStatus();
 }
 

@@ -51,8 +51,8 @@ private:
     void SizeContent(int rows);
     void ScrollToRow(int row);
 
-    Handle<ShamanRanking> shamanObject_;
-    std::vector<Handle<MaskSelectItem>> items_;
+    Handle<ShamanRanking> shamanObject;
+    std::vector<Handle<MaskSelectItem>> items;
 };
 
 }  // namespace tumbra

@@ -95,7 +95,7 @@ void ShamanRanking::OnStart() {
 }
 
 void ShamanRanking::OnUpdate() {
-    if (every8_2SecondsForInGame_ && every8_2SecondsForInGame_->IsTriggered()) Fidget();
+    if (every8_2SecondsForInGame && every8_2SecondsForInGame->IsTriggered()) Fidget();
 }
 
 void ShamanRanking::OnDestroy() {
@@ -131,7 +131,7 @@ void ShamanRanking::SetForGame() {
     SetDepth(imgShamanMask->Owner(), kMaskDepth);
     WearMask();
     Owner().SetLocalScale(kGameScale);
-    every8_2SecondsForInGame_.emplace(kFidgetInterval).Trigger();
+    every8_2SecondsForInGame.emplace(kFidgetInterval).Trigger();
 }
 
 void ShamanRanking::ShowArms(bool inGame) {

@@ -62,7 +62,7 @@ private:
     void ShowPower(bool ready);
     void Fidget();
 
-    std::optional<Every> every8_2SecondsForInGame_;
+    std::optional<Every> every8_2SecondsForInGame;
 };
 
 }  // namespace tumbra

@@ -35,9 +35,9 @@ Handle<ShamanSkillManager> ShamanSkillManager::instance() {
 
 void ShamanSkillManager::OnCreate() {
     if (const auto first = instance(); first && first.Get() != this) return Owner().DestroyNow();
-    mySlider_ = Owner().FindInChildren<Slider>(true);
-    star_ = Owner().Child("ShamanBarPrefab/imgProgressBorder/imgFullProgressCircle");
-    mySlider_->Owner().SetActive(false);
+    MySlider = Owner().FindInChildren<Slider>(true);
+    Star = Owner().Child("ShamanBarPrefab/imgProgressBorder/imgFullProgressCircle");
+    MySlider->Owner().SetActive(false);
 }
 
 void ShamanSkillManager::OnStart() {
@@ -50,14 +50,14 @@ Routine ShamanSkillManager::Appear() {
     co_await EndOfFrame();
     if (!CurrentProfile().ShamanUnlockedInGame) co_return;
 
-    mySlider_->Owner().SetActive(true);
+    MySlider->Owner().SetActive(true);
     if (const Handle<ShamanRanking> shaman = ShamanRanking::OnGame()) {
         Owner().SetPosition({Vec2(shaman->Owner().Position()) + kAboveShaman, kBarDepth});
     } else {
         Log::Error("The ShamanOnGame is not found in the scene");
     }
     FindMovementInNeedToActivePower();
-    mySlider_->SetMaxValue(static_cast<float>(MovementInNeed));
+    MySlider->SetMaxValue(static_cast<float>(MovementInNeed));
     LoadCurrentMovement();
 }
 
@@ -73,7 +73,7 @@ void ShamanSkillManager::LoadCurrentMovement() {
 
 void ShamanSkillManager::SetCurrentMovement(int value) {
     CurrentMovement = value;
-    mySlider_->SetValue(static_cast<float>(value));
+    MySlider->SetValue(static_cast<float>(value));
     GameData::SingleInstance().ShamanCurrentSkillProgress = value;
 }
 
@@ -87,7 +87,7 @@ void ShamanSkillManager::CheckForShamanPowerActivation() {
     const Handle<ShamanRanking> shaman = ShamanRanking::OnGame();
     if (!shaman) return;
     shaman->SetShamanPowerActive();
-    star_->SetActive(true);
+    Star->SetActive(true);
     // The saved progress stays at the need, so that a resumed game is ready at once.
     ++CurrentMovement;
 }
@@ -99,7 +99,7 @@ void ShamanSkillManager::OnUseShamanPower() {
 
 void ShamanSkillManager::ResetCurrentMovement() {
     SetCurrentMovement(0);
-    star_->SetActive(false);
+    Star->SetActive(false);
 }
 
 }  // namespace tumbra

@@ -35,8 +35,8 @@ private:
     void ResetCurrentMovement();
     void CheckForShamanPowerActivation();
 
-    Handle<Slider> mySlider_;
-    Handle<Object> star_;
+    Handle<Slider> MySlider;
+    Handle<Object> Star;
 };
 
 }  // namespace tumbra

@@ -1,5 +1,7 @@
 #include "tests/flows/FlowTest.h"
 
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "core/board/GameLogic.h"
@@ -93,6 +95,11 @@ void FlowTest::ReachGameOverPage() {
         driver.Wait(1);
     }
     AwaitButton("btnGameOverFullHome");
+}
+
+void FlowTest::KeepShot(std::string_view name) {
+    if (const char* folder = std::getenv("TUMBRA_SHOTS"))
+        driver.SaveShot(fmt::format("{}/{}.png", folder, name));
 }
 
 void FlowTest::ExpectEveryTextReadable() {

@@ -32,6 +32,8 @@ protected:
 
     /// Once the screen has settled, no text shows a marker, runs out of its box or lacks a glyph.
     void ExpectEveryTextReadable();
+    /// Keeps the frame as NAME.png for a person to look at, when TUMBRA_SHOTS names a folder.
+    void KeepShot(std::string_view name);
 
     static bool Shows(std::string_view text) { return std::ranges::count(Texts(), text) > 0; }
     static bool Offers(std::string_view button) { return std::ranges::count(Buttons(), button) > 0; }

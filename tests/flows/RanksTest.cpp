@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <map>
 
 #include "core/SingletonManager.h"
@@ -196,6 +197,7 @@ TEST_F(Ranks, ATapHurriesOneStepOfTheXpDialogAndTheBadgeLandsOnTheRing) {
     TapBeside();
     EXPECT_NEAR(SecondsUntil([] { return bool(FindObject("txtXpRising")); }), 0.27, 0.05);
     EXPECT_TRUE(Shows("+3") && Shows("+3 XP"));
+    KeepShot("xp_rise");
     TapBeside();
     TapBeside();
     EXPECT_NEAR(SecondsUntil([] { return !FindObject("txtXpRising"); }), 0.15, 0.05);
@@ -256,6 +258,10 @@ TEST_F(Ranks, EveryCardFitsItsWordsInEveryLanguage) {
                 EXPECT_FALSE(text->text.empty() || text->text.starts_with("txt_") || text->Overflows() ||
                              text->HasMissingGlyph())
                     << language << " " << text->Owner().Path() << ": " << text->text;
+            }
+            if (std::getenv("TUMBRA_SHOTS")) {
+                driver.Wait(0.5);
+                KeepShot(fmt::format("card_{}_{}", kind, language));
             }
             card.DestroyNow();
         }

@@ -1,7 +1,10 @@
 #include "core/SingletonManager.h"
+#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "hud/CanvasManager.h"
 #include "hud/GUIManager.h"
+#include "progression/masks/BuyMaskHelper.h"
+#include "progression/masks/MaskSelect.h"
 #include "progression/masks/Masks.h"
 #include "progression/shaman/ShamanRanking.h"
 #include "tests/flows/MenuTest.h"
@@ -26,6 +29,22 @@ protected:
         driver.Wait(1);
     }
 };
+
+// The rank-up unlock counts on `Constants::kMaskCount`, and every list shows a mask by its number.
+TEST_F(Masks, TheShamanTheDialogAndThePickerNameTheSameMasks) {
+    const std::vector<Picture> worn = FindObject("shamanOnUI")->Get<ShamanRanking>().shamanMaskList;
+    EXPECT_EQ(worn.size(), static_cast<std::size_t>(Constants::kMaskCount));
+    TapWhenReady("btnShaman");
+    driver.Wait(1);
+    EXPECT_EQ(FindComponent<MaskSelect>()->maskSprites, worn);
+
+    Tap("btnClose");
+    TapWhenReady("btnMasks");
+    const std::vector<Handle<Object>>& pages = SingletonManager::Instance().BuyMaskHelper()->imgMaskObjects;
+    ASSERT_EQ(pages.size(), worn.size());
+    for (std::size_t index = 0; index < pages.size(); ++index)
+        EXPECT_EQ(pages[index]->Child("imgMask").Get<Image>().picture, worn[index]) << index;
+}
 
 TEST_F(Masks, TheDialogBuysWearsAndSendsThePoorToTheShop) {
     CurrentProfile().Gems = kMaskPrice;

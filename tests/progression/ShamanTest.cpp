@@ -120,10 +120,15 @@ TEST_F(ShamanPower, ATapLiftsTheWideBrickWhileClockAndMusicWait) {
     const PlacedBrick wide = Prepare(oneWide)['w'];
     const int score = Data().CurrentScore;
     const auto clock = SingletonManager::Instance().GameEngineTimeBased();
+    KeepShot("shaman_ready");
 
     TapShaman();
     EXPECT_FALSE(LooksReady());
-    driver.Wait(3.8);
+    driver.Wait(1.5);
+    KeepShot("shaman_magic");
+    driver.Wait(1.2);
+    KeepShot("shaman_lift");
+    driver.Wait(1.1);
     EXPECT_TRUE(OnBoard(wide));
     EXPECT_GT(FindBrickObject(wide.id)->Position().y, 5);
     EXPECT_FALSE(CanDragBricks());
