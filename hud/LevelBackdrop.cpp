@@ -1,6 +1,7 @@
 #include "hud/LevelBackdrop.h"
 
 #include <algorithm>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -14,7 +15,8 @@ std::size_t BackdropOfLevel(int level) {
 
 std::optional<std::size_t> BackdropOfSky(const Picture& sky) {
     for (std::size_t backdrop = 0; backdrop < kBackdropCount; ++backdrop) {
-        if (sky.Name() == fmt::format("bg_{}", backdrop + 1)) return backdrop;
+        const std::string name = fmt::format("bg_{}", backdrop + 1);
+        if (sky.Name() == name || sky.Name() == "winter_" + name) return backdrop;
     }
     return std::nullopt;
 }

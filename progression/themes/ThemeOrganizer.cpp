@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/text/Text.h"
 #include "hud/GUIManager.h"
+#include "progression/skins/SkinSelectButton.h"
 
 namespace tumbra {
 namespace {
@@ -45,6 +46,7 @@ void ThemeOrganizer::OnStart() {
     BackgroundPanel_Default->SetActive(!winter);
     if (skinSelectButton) {
         skinSelectButton->SetActive(!winter);
+        if (!winter) skinSelectButton->Get<SkinSelectButton>().ChangeStatus();
     }
     topRightPanel->SetSize({winter ? kTopRightWidthInWinter : kTopRightWidth, topRightPanel->Size().y});
     GUIManager::SingleInstance().WriteProcessCurrentLevelBgDesignonUI();

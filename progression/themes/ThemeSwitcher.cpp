@@ -155,6 +155,7 @@ void ThemeSwitcher::DragEnd() {
 
     const float threshold = ToCanvas(TransferThreshold * Width);
     const float distance = PointerX() - StartMouseX;
+    if (ForTest) Log::Info("Released after {} of {} to turn, flick {}", distance, threshold, flick);
     if ((flick < 0 || distance < -threshold) && !OnLastPage()) return ChangeTheme(Turn::Next);
     if ((flick > 0 || distance > threshold) && currentTheme > 0) return ChangeTheme(Turn::Previous);
     SpringBack();

@@ -63,6 +63,7 @@ public:
     void OnEndOfChangingTheme();
     void BecomeReady();
 
+    /// Logs how each release was judged.
     bool ForTest = false;
     float TransferThreshold = 0.5f;
     float ImposibleMovementThreshold = 0.26f;

@@ -116,9 +116,7 @@ void IphoneXFixer::FixForSettings() {
 
 void IphoneXFixer::LevelUpChange() {
     if (!IsIphoneX()) return;
-    // TODO(#8): the winter theme brings its own top lines; until they are drawn winter keeps the default
-    // ones.
-    const bool winter = CurrentProfile().IsWinter() && !LcImgTopLineSpriteList_Winter.empty();
+    const bool winter = CurrentProfile().IsWinter();
     const std::vector<Picture>& lines = winter ? LcImgTopLineSpriteList_Winter : LcImgTopLineSpriteList;
     if (winter) LcImgBottomLineBackground->picture = lines.at(1);
     if (const auto backdrop =

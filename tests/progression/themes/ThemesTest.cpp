@@ -1,9 +1,11 @@
 #include "core/SingletonManager.h"
 #include "core/files/IOManager.h"
 #include "core/state/Constants.h"
+#include "core/state/GameData.h"
 #include "engine/Run.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/text/Text.h"
 #include "hud/GUIManager.h"
 #include "progression/ranks/CongratulationKind.h"
@@ -13,6 +15,7 @@
 #include "tests/flows/MenuTest.h"
 #include "ui/dialogs/UIPrefabs.h"
 #include "ui/home/Intro.h"
+#include "ui/shape/IphoneXFixer.h"
 
 namespace tumbra {
 namespace {
@@ -191,6 +194,25 @@ TEST_F(Themes, TheGameOverPageShowsTheLandOfItsTheme) {
             driver.SaveShot(fmt::format("{}/gameover_{}.png", folder, winter ? "winter" : "default"));
         }
         IOManager::SingleInstance().ResetGameInProgress();
+    }
+}
+
+TEST_F(Themes, OnATallScreenWinterHangsItsOwnLineOverEachBackdrop) {
+    host.SetScreenSize(1125, 2436);
+    CurrentProfile().ShamanRank = kWinterRank;
+    CurrentProfile().CurrentActiveTheme = std::string(Constants::kWinterTheme);
+    CurrentProfile().selectedSkinIndex = 0;
+    RelaunchTo(Scenes::kHome);
+    TapWhenReady("btnPlayWinter");
+    AwaitMyTurn();
+    const IphoneXFixer& fixer = *SingletonManager::Instance().IphoneXFixer();
+    for (int level = 1; level <= 6; ++level) {
+        GameData::SingleInstance().CurrentLevel = level;
+        GUIManager::SingleInstance().WriteProcessCurrentLevelBgDesignonUI();
+        EXPECT_EQ(fixer.LcImgTopLineBackground->picture.Name(),
+                  fmt::format("winter_top_line_{}", (level - 1) % 5 + 1))
+            << "level " << level;
+        EXPECT_EQ(fixer.LcImgBottomLineBackground->picture.Name(), "winter_top_line_2") << "level " << level;
     }
 }
 
