@@ -16,7 +16,9 @@ namespace tumbra {
 
 void ChooseSkin(int skinIndex) {
     UserPref& profile = CurrentProfile();
-    profile.selectedSkinIndex = profile.selectedSkinIndex_PreviousSelection = skinIndex;
+    // Winter always plays with the first skin, so a choice made there waits for the player's return.
+    profile.selectedSkinIndex_PreviousSelection = skinIndex;
+    if (!profile.IsWinter()) profile.selectedSkinIndex = skinIndex;
     SaveProfile();
 }
 

@@ -41,7 +41,7 @@ private:
     void Choose(int skinIndex);
 };
 
-/// Makes a skin the player's choice, also for after winter.
+/// Makes a skin the player's choice: worn at once outside winter, and from the end of winter within it.
 void ChooseSkin(int skinIndex);
 
 }  // namespace tumbra

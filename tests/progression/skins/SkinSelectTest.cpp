@@ -50,6 +50,20 @@ TEST_F(SkinChoice, AChangeInMidGameKeepsTheBoardAndGivesTheBricksBack) {
     EXPECT_EQ(FaceOf("btnChangeSkin", "imgFace"), "yellow_1") << "the button shows the other skin";
 }
 
+TEST_F(SkinChoice, AChoiceMadeInWinterWaitsForItsEnd) {
+    CurrentProfile().CurrentActiveTheme = "winter";
+    CurrentProfile().selectedSkinIndex = 0;
+    ChooseSkin(1);
+    EXPECT_EQ(CurrentProfile().selectedSkinIndex, 0) << "winter keeps the first skin";
+    EXPECT_EQ(CurrentProfile().selectedSkinIndex_PreviousSelection, 1);
+
+    CurrentProfile().CurrentActiveTheme.clear();
+    CurrentProfile().selectedSkinIndex_PreviousSelection = 0;
+    ChooseSkin(1);
+    EXPECT_EQ(CurrentProfile().selectedSkinIndex, 1) << "outside winter a choice is worn at once";
+    EXPECT_EQ(CurrentProfile().selectedSkinIndex_PreviousSelection, 1);
+}
+
 TEST_F(SkinChoice, TheDialogWaitsForAStillBoard) {
     StartGame();
     SingletonManager::Instance().Main()->GameIdle = false;
