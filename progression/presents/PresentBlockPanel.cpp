@@ -116,6 +116,8 @@ void PresentBlockPanel::WriteTime() {
 }
 
 void PresentBlockPanel::Btn_ShowAdClicked() {
+    // A present that is already on its way to the piggy bank can no longer be collected.
+    if (!isShowing || !Pending()) return;
     if (rewardedVideoComplete || video_.IsBusy()) {
         return QxAdjust::inst().PressButton(QxAdjust::ButtonName::PRESENT_BLOCK,
                                             QxAdjust::ButtonResult::BUSY);
