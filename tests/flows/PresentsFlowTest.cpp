@@ -174,6 +174,7 @@ TEST_F(PresentsFlow, ClosingThePopupSendsThePresentToThePanelOnce) {
     AwaitPopup();
     driver.Back();
     AwaitPanel();
+    EXPECT_TRUE(FindObject("imgPresentFinger")) << "the first panel of a profile points at its button";
     EXPECT_TRUE(Dialogs().empty());
     EXPECT_TRUE(BoardTakesGestures());
     EXPECT_EQ(Logged("POPUP_CLOSE"), 1);
@@ -186,6 +187,8 @@ TEST_F(PresentsFlow, ClosingThePopupSendsThePresentToThePanelOnce) {
     AwaitPanel();
     EXPECT_TRUE(Dialogs().empty());
     EXPECT_TRUE(SidePanel().pnlBoosterCollector->IsActive());
+    EXPECT_FALSE(FindObject("imgPresentFinger"));
+    EXPECT_EQ(CurrentProfile().tutorialPresentBlockCount, 1);
 }
 
 TEST_F(PresentsFlow, WithoutAConnectionThePopupPassesThePresentOnAndThePanelLetsItGo) {
