@@ -10,12 +10,14 @@
 #include "engine/base/Log.h"
 #include "engine/motion/Sway.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Describer.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Text.h"
 #include "hud/CanvasManager.h"
 #include "progression/presents/PresentObject.h"
 #include "progression/presents/PresentUtility.h"
+#include "progression/skins/SkinManager.h"
 #include "services/events/QxAdjust.h"
 
 namespace tumbra {
@@ -45,14 +47,23 @@ void PresentContent::Show(const PresentObject& present) const {
     }
     if (present.PresentObjectType == PresentObjectType::Gem || !present.BoosterType)
         return gems.SetActive(true);
-    switch (*present.BoosterType) {
+    Object& shown = ForBooster(*present.BoosterType);
+    shown.SetActive(true);
+    // The booster looks as it does on its button.
+    if (const Handle<Image> picture = shown.FindInChildren<Image>())
+        picture->picture = CurrentSkin().GetBoosterIcon(*present.BoosterType, SkinBoosterIconType::NORMAL);
+}
+
+Object& PresentContent::ForBooster(BoosterName booster) const {
+    switch (booster) {
         case BoosterName::CleanBoard:
-            return smasher.SetActive(true);
+            return smasher;
         case BoosterName::CleanColor:
-            return collector.SetActive(true);
+            return collector;
         case BoosterName::BlowingBrick:
-            return charger.SetActive(true);
+            break;
     }
+    return charger;
 }
 
 void PresentBlockPanel::Describe(Describer& type) {

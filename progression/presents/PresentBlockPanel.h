@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "boosters/inventory/BoosterName.h"
 #include "engine/data/Template.h"
 #include "engine/scene/Component.h"
 #include "shop/ads/RewardedVideo.h"
@@ -20,6 +21,7 @@ struct PresentContent {
     Object& smasher;
 
     void Show(const PresentObject& present) const;
+    Object& ForBooster(BoosterName booster) const;
 };
 
 /// The side panel of the game's top menu that holds a cleared present for 20 seconds. A video collects it;

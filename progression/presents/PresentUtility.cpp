@@ -73,7 +73,7 @@ void FlyGemIcons(int gems, Vec3 target) {
     }
 }
 
-/// The piggy bank is full: the icons bounce off the monster's teeth, and it bares them.
+/// The piggy bank is full: the icons fly into the monster's teeth instead, and it bares them.
 void HandOverToFullPiggy(const PresentObject& present) {
     const Handle<Main> main = SingletonManager::Instance().Main();
     if (main && main->imgGameOverDangerTeethTop)
