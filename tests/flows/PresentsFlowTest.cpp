@@ -118,11 +118,17 @@ TEST_P(PresentByVideo, ReachesThePlayerFromItsBrickOnce) {
     EXPECT_EQ(CurrentProfile().Gems, gems + (reward == Reward::Gems ? 12 : 0));
 }
 
+std::string CaseName(const ::testing::TestParamInfo<PresentByVideo::ParamType>& test) {
+    return std::string(test.param.first == Route::Popup ? "Popup" : "Panel") +
+           (test.param.second == Reward::Gems ? "Gems" : "Smasher");
+}
+
 INSTANTIATE_TEST_SUITE_P(Presents, PresentByVideo,
                          ::testing::Values(std::pair(Route::Popup, Reward::Gems),
                                            std::pair(Route::Popup, Reward::Smasher),
                                            std::pair(Route::Panel, Reward::Gems),
-                                           std::pair(Route::Panel, Reward::Smasher)));
+                                           std::pair(Route::Panel, Reward::Smasher)),
+                         CaseName);
 
 TEST_F(PresentsFlow, APresentLeftInThePanelGoesToThePiggyBankOnceAndOutsideTheTally) {
     StartGameWithVideos();
