@@ -8,6 +8,7 @@
 #include "engine/scene/Describer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "progression/presents/PresentBlockPanel.h"
 #include "progression/skins/SkinManager.h"
 #include "ui/localization/Localized.h"
 
@@ -125,7 +126,7 @@ void CanvasManager::ShowPresentBlockContainer() {
     container.SetAnchoredPosition({0, container.AnchoredPosition().y});
     const auto arrive = [this] {
         CanvasTopMenu->sortOrder = kRaisedSortOrder;
-        // TODO(#9): pnlPresentBlockContainer->Get<PresentBlockPanel>().isShowing = true
+        pnlPresentBlockContainer->Get<PresentBlockPanel>().isShowing = true;
     };
     tween::MoveXTo(container, -300,
                    {.time = 0.5f, .ease = Ease::OutBack, .space = Space::Anchored, .onComplete = arrive});
@@ -135,7 +136,8 @@ void CanvasManager::HidePresentBlockContainer() {
     CanvasTopMenu->sortOrder = 0;
     tween::MoveXTo(*pnlPresentBlockContainer, 20,
                    {.time = 0.1f, .ease = Ease::Linear, .space = Space::Anchored});
-    // TODO(#9): if the container has a PresentBlockPanel, its isShowing = false
+    if (const Handle<PresentBlockPanel> panel = pnlPresentBlockContainer->Find<PresentBlockPanel>())
+        panel->isShowing = false;
 }
 
 void CanvasManager::WriteBoostersGemsToStartModal() {

@@ -13,6 +13,7 @@
 #include "progression/masks/BuyMaskHelper.h"
 #include "progression/masks/MaskSelect.h"
 #include "progression/masks/Masks.h"
+#include "progression/presents/PresentPopupPanel.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
 #include "shop/ads/Kov_AdsManage.h"
@@ -130,8 +131,7 @@ void CanvasManager::HideRevivalOfferPopup() {
 }
 
 void CanvasManager::ShowPresentPopupContainer() {
-    Push(UIPrefabs::panelPresentPopup);
-    // TODO(#9): ->Get<PresentPopupPanel>().InitiatePresentPopup()
+    Push(UIPrefabs::panelPresentPopup)->Get<PresentPopupPanel>().InitiatePresentPopup();
 }
 
 void CanvasManager::btnShowMaskSelection_Clicked(Handle<Object> parentGO) {

@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "progression/presents/PresentUtility.h"
 #include "progression/skins/SkinManager.h"
 #include "ui/decor/Sparkles.h"
 
@@ -81,8 +82,8 @@ void ShowNextRowMark(int column, int width) {
 BrickTypeEnum RisingType(const Brick& brick) {
     if (brick.BrickType != BrickTypeEnum::Normal) return brick.BrickType;
     if (BoardRandom().Int(1, kBonusOdds + 1) == kBonusRoll) return BrickTypeEnum::Bonus;
-    // TODO(#9): if (brick.BrickLength <= kWidestPresent &&
-    // PresentUtility::IsEligibleToCreatePresentBlock_v3()) return BrickTypeEnum::Present
+    if (brick.BrickLength <= kWidestPresent && PresentUtility::Instance().IsEligibleToCreatePresentBlock_v3())
+        return BrickTypeEnum::Present;
     return BrickTypeEnum::Normal;
 }
 

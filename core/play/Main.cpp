@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "hud/CanvasManager.h"
 #include "hud/GUIManager.h"
+#include "progression/presents/PresentUtility.h"
 #include "progression/shaman/CharacterManager.h"
 #include "progression/skins/SkinManager.h"
 #include "ui/dialogs/BackButtonAction.h"
@@ -157,7 +158,7 @@ void Main::OnStart() {
     data.brickIdCounter_LastSave = kNeverSaved;
     FingerManager::SingleInstance().AllowTap = false;
     LevelManager::SingleInstance().LoadScene();
-    // TODO(#9): PresentUtility::ManageLastDayReward()
+    PresentUtility::Instance().ManageLastDayReward();
     SetUpBoard(data.SavedGameInProgress.has_value());
 
     checkDominantColor_ = DueAtOnce(kCheckSeconds);

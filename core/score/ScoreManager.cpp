@@ -15,6 +15,7 @@
 #include "hud/GUIEventListener.h"
 #include "hud/GUIManager.h"
 #include "hud/effects/RisingPointText.h"
+#include "progression/presents/PresentUtility.h"
 #include "services/events/QxAdjust.h"
 #include "services/social/SocialFBManager.h"
 
@@ -97,9 +98,11 @@ void ScoreManager::SetEarnedGem(int bonusBrickId) {
 void ScoreManager::SetEarnedPresentBlock(int presentBlockId) {
     // A present brick can outlast its present, and must still clear like any other.
     if (const std::optional<PresentObject> present = GameData::SingleInstance().currentPresentObject) {
-        // TODO(#9): PopPresentGemAnimationFromBlockToPopup instead, if
-        // PresentUtility::DecideForPresentBlockPopup()
-        GUIManager::SingleInstance().PopPresentGemAnimationFromBlock(*present, presentBlockId);
+        GUIManager& gui = GUIManager::SingleInstance();
+        if (PresentUtility::Instance().DecideForPresentBlockPopup())
+            gui.PopPresentGemAnimationFromBlockToPopup(*present, presentBlockId);
+        else
+            gui.PopPresentGemAnimationFromBlock(*present, presentBlockId);
     }
     QxAdjust::inst().LogVideoBlock(QxAdjust::VideoBlockAction::MATCH_BLOCK);
 }

@@ -23,6 +23,9 @@
 #include "hud/CanvasManager.h"
 #include "hud/GUIEventListener.h"
 #include "hud/GUIManager.h"
+#include "progression/presents/PresentBlockPanel.h"
+#include "progression/presents/PresentIcon.h"
+#include "progression/presents/PresentUtility.h"
 
 namespace tumbra {
 namespace {
@@ -43,6 +46,8 @@ constexpr Vec2 kGemShowerSpread{2, 0.3f};
 constexpr float kLongestShowerDelay = 0.3f;
 constexpr float kPanelSlideDelay = 2.4f;
 constexpr float kFlightToPopup = 2;
+constexpr float kFlightToPanel = 3;
+constexpr float kCountDownDelay = 3;
 constexpr float kBoosterFlight = 3;
 constexpr float kGemFlight = 2.7f;
 
@@ -73,15 +78,19 @@ void SpawnComboIcons(const Template& icon, int count) {
     }
 }
 
-Object& SpawnPresentIcon(Vec3 place) {
-    return Instantiate(Game().templatePresentIcon, {.position = place});
+PresentIcon& SpawnPresentIcon(Vec3 place) {
+    return Instantiate(Game().templatePresentIcon, {.position = place}).Get<PresentIcon>();
 }
 
-/// The side panel slides in just before the present arrives.
+PresentBlockPanel& SidePanel() {
+    return Canvases().pnlPresentBlockContainer->Get<PresentBlockPanel>();
+}
+
+/// The side panel is filled at once, slides in just before the present arrives and counts down once it has.
 void AwaitPresentInPanel() {
-    // TODO(#9): PresentBlockPanel::InitiateBlockPanel() on CanvasManager::pnlPresentBlockContainer
+    SidePanel().InitiateBlockPanel();
     DelayExecute::ShowAfter([] { Canvases().ShowPresentBlockContainer(); }, kPanelSlideDelay);
-    // TODO(#9): PresentBlockPanel::InitiateCountDown() after 3 seconds
+    DelayExecute::ShowAfter([] { SidePanel().InitiateCountDown(); }, kCountDownDelay);
 }
 
 Vec2 CollectPlace(std::string_view fromLocation) {
@@ -89,25 +98,15 @@ Vec2 CollectPlace(std::string_view fromLocation) {
     return fromLocation == "popup" ? kPopupCollectPlace : Vec2(0);
 }
 
-/// Takes a paid present out of the saved game. A game that has been left holds none, and must not be saved.
-void ClosePresent() {
-    std::optional<PresentObject>& pending = GameData::SingleInstance().currentPresentObject;
-    // TODO(#9): PresentUtility::SaveRecordsForPiggyBank(the collected present, true), also when none is
-    // pending
-    if (!pending) return;
-    pending.reset();
-    Log::Info("currentPresentObject is now null");
-    IOManager::SingleInstance().SaveGameProgress();
-}
-
 // Both payments also run when the scene is left before the icons land, and then there is no HUD to tell.
 
 void CollectBooster(const PresentObject& present, Vec2 origin) {
-    const Handle<Object> icon = SpawnPresentIcon({origin, kIconDepth});
-    // TODO(#9): PresentIcon::InitiateFromPanelToBottomUI(present, kBoosterFlight) on the icon
+    PresentIcon& flying = SpawnPresentIcon({origin, kIconDepth});
+    flying.InitiateFromPanelToBottomUI(present, kBoosterFlight);
+    const Handle<Object> icon = &flying.Owner();
     DelayExecute::ExecuteAfter(
         [present, icon] {
-            ClosePresent();
+            PresentUtility::Instance().ClosePresent(present, true);
             BoosterManager::SingleInstance().BuyBooster(present.BoosterType.value(), 1, 0);
             if (Scene::IsUnloading()) return;
             GUIManager::SingleInstance().WriteBoostersGemsToGUI();
@@ -125,10 +124,9 @@ void CollectGems(const PresentObject& present, Vec2 origin) {
                             kGemShowerDepth);
     }
     DelayExecute::ShowAfter(
-        [places = std::move(places)] {
+        [present, places = std::move(places)] {
             for (const Vec3& place : places) {
-                SpawnPresentIcon(place);
-                // TODO(#9): PresentIcon::InitiateFromPanelToBottomUI(present, kGemFlight) on the icon
+                SpawnPresentIcon(place).InitiateFromPanelToBottomUI(present, kGemFlight);
             }
         },
         showerDelay);
@@ -136,7 +134,7 @@ void CollectGems(const PresentObject& present, Vec2 origin) {
         [present] {
             FinancialHelper::SingleInstance().AddPlayerGems_NoPurchase(present.GemAmount,
                                                                        GemEarnedSources::PresentBlock);
-            ClosePresent();
+            PresentUtility::Instance().ClosePresent(present, true);
             if (Scene::IsUnloading()) return;
             GUIManager::SingleInstance().PopGemEarnedText(present.GemAmount);
             GUIManager::SingleInstance().WriteBoostersGemsToGUI();
@@ -197,23 +195,20 @@ void GUIManager::PopGemBonusAnimation(int gemsEarned) {
 
 void GUIManager::PopPresentGemAnimationFromBlock(const PresentObject& presentObject, int bonusBrickId) {
     GameData::SingleInstance().currentPresentObject = presentObject;
-    SpawnPresentIcon(PlaceOnBrick(bonusBrickId));
-    // TODO(#9): PresentIcon::InitiateFromBlockToPanel(presentObject, 3) on the icon
+    SpawnPresentIcon(PlaceOnBrick(bonusBrickId)).InitiateFromBlockToPanel(presentObject, kFlightToPanel);
     AwaitPresentInPanel();
 }
 
 void GUIManager::PopPresentGemAnimationFromBlockToPopup(const PresentObject& presentObject,
                                                         int bonusBrickId) {
     GameData::SingleInstance().currentPresentObject = presentObject;
-    SpawnPresentIcon(PlaceOnBrick(bonusBrickId));
-    // TODO(#9): PresentIcon::InitiateFromBlockToPopup(presentObject, kFlightToPopup) on the icon
+    SpawnPresentIcon(PlaceOnBrick(bonusBrickId)).InitiateFromBlockToPopup(presentObject, kFlightToPopup);
     DelayExecute::ShowAfter([] { Canvases().ShowPresentPopupContainer(); }, kFlightToPopup);
 }
 
 void GUIManager::PopPresentGemAnimationFromPopupToPresentPanel(const PresentObject& presentObject) {
     GameData::SingleInstance().currentPresentObject = presentObject;
-    SpawnPresentIcon(kPopupPresentPlace);
-    // TODO(#9): PresentIcon::InitiateFromPopupToPanel(presentObject, 3) on the icon
+    SpawnPresentIcon(kPopupPresentPlace).InitiateFromPopupToPanel(presentObject, kFlightToPanel);
     AwaitPresentInPanel();
 }
 

@@ -66,9 +66,30 @@ const DriveCommand kDrag("drag ROW COLUMN CELLS", [](DriveCall& call) {
     DragBrick(call.driver, {call.Int(0), call.Int(1), call.Int(2)});
 });
 
+/// "Gem 12", a booster's name, or "none". A present brick pays only while its present is pending.
+const DriveCommand kPresent("present KIND [GEMS]", [](DriveCall& call) {
+    std::optional<PresentObject>& pending = GameData::SingleInstance().currentPresentObject;
+    const std::string& kind = call.arguments[0];
+    if (kind == "none") {
+        pending.reset();
+    } else if (kind == "Gem") {
+        pending = PresentObject{.PresentObjectType = PresentObjectType::Gem, .GemAmount = call.Int(1)};
+    } else {
+        pending = PresentObject{.PresentObjectType = PresentObjectType::Booster,
+                                .BoosterType = Named<BoosterName>(kind)};
+    }
+});
+
 const DriveState kCanDrag("canDrag", [](Driver&) { return CanDragBricks(); });
 const DriveState kScore("score", [](Driver&) { return GameData::SingleInstance().CurrentScore; });
 const DriveState kLevel("level", [](Driver&) { return GameData::SingleInstance().CurrentLevel; });
+const DriveState kPendingPresent("present", [](Driver&) -> Json {
+    const std::optional<PresentObject>& pending = GameData::SingleInstance().currentPresentObject;
+    if (!pending) return nullptr;
+    Json present{{"type", NameOf(pending->PresentObjectType)}, {"gems", pending->GemAmount}};
+    if (pending->BoosterType) present["booster"] = NameOf(*pending->BoosterType);
+    return present;
+});
 
 const DriveState kBricks("bricks", [](Driver&) {
     Json list = Json::array();
