@@ -54,7 +54,8 @@ void AdvanceOfferCycle(UserPref& profile, DateTime now, const OfferSpans& spans)
         ScheduleNextOffer(profile, now, spans);
     }
 
-    const bool running = profile.WelcomeOfferEndDate > now && profile.WelcomeOfferStartDate < now;
+    // The clock is read once, so an offer that the first check starts begins exactly now, and runs.
+    const bool running = profile.WelcomeOfferEndDate > now && profile.WelcomeOfferStartDate <= now;
     profile.WelcomeOfferCountDownStarted = running;
     if (running && HasNoPack(profile.ActiveOfferPack)) profile.ActiveOfferPack = kLongTimeOffer;
 }
