@@ -2,6 +2,7 @@
 
 #include "core/board/GameLogic.h"
 #include "core/state/UserPref.h"
+#include "engine/Run.h"
 #include "engine/scene/Scene.h"
 #include "tests/flows/FlowTest.h"
 
@@ -21,15 +22,31 @@ protected:
         ArriveAtHome();
     }
 
-    /// Plays a game to its game-over page, refusing the revival.
-    void EndAGame() {
+    /// Plays a game until its game-over page begins, refusing the revival.
+    void LoseAGame() {
         StartGame();
+        PlayToTheEnd();
+    }
+
+    void PlayToTheEnd() {
         for (int moves = 0; moves < kMostMoves && !GameLogic::SingleInstance().levelOver; ++moves)
             Offers("btnTutorialTipContinue") ? TapWhenReady("btnTutorialTipContinue") : PlayBadMove();
         Await(
             "the end", [] { return Offers("btnRevive") || FindObject("CanvasGameOverFull"); }, 30);
         if (Offers("btnRevive")) driver.Back();
+    }
+
+    void EndAGame() {
+        LoseAGame();
         ReachGameOverPage();
+    }
+
+    /// Answers which pop-up comes by itself at the end of the game.
+    std::string PromptAfterTheGame() {
+        Await(
+            "a prompt",
+            [] { return FindObject("pnlSpecialOfferOverlay") || FindObject("pnlPiggyPanelOverlay"); }, 30);
+        return FindObject("pnlSpecialOfferOverlay") ? "offer" : "piggy bank";
     }
 
     /// Plays a game, and answers whether its page wears the offer badge.
@@ -67,6 +84,31 @@ TEST_F(TimedOffers, TheGameOverBadgeFollowsTheCycleAcrossTheCalendar) {
     OpenFromTheBadge();
     EXPECT_TRUE(Offers("btnBuyPack_M")) << "a long-time offer after a whole gap";
     EXPECT_EQ(CurrentProfile().WelcomeOfferPackNo, 2);
+}
+
+TEST_F(TimedOffers, TheEndOfAGameOffersAPackOrElseThePiggyBank) {
+    UserPref& profile = CurrentProfile();
+    profile.Count_TotalGameEnd = 3;
+    profile.PiggyBankAmount = 600;
+    profile.PiggyBankOfferEndDate = Time::LocalDate() + std::chrono::hours(100);
+    profile.PiggyPopupLastShown = Time::LocalDate();
+    profile.PiggyPopupPromptState = 1;
+    SaveProfile();
+
+    LoseAGame();
+    EXPECT_EQ(PromptAfterTheGame(), "offer") << "after the fourth game, to a player short of boosters";
+    EXPECT_EQ(CurrentProfile().PiggyPopupPromptState, 1) << "the piggy bank is not asked then";
+    TapWhenReady("btnClose");
+
+    Do("booster BlowingBrick 5");
+    driver.Skip(kDay);
+    ReachGameOverPage();
+    // Straight into the next game: the home screen would make the day's piggy-bank prompt itself.
+    TapWhenReady("btnReplayGameOverFull");
+    AwaitMyTurn();
+    PlayToTheEnd();
+    EXPECT_EQ(PromptAfterTheGame(), "piggy bank") << "a player with boosters; the next day; full";
+    EXPECT_EQ(CurrentProfile().PiggyPopupPromptState, 3);
 }
 
 }  // namespace
