@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/SingletonManager.h"
+#include "core/levels/GameEngineTimeBased.h"
 #include "core/state/UserPref.h"
 #include "engine/Run.h"
+#include "engine/input/Gestures.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "progression/piggy/PiggyBankPanel.h"
+#include "progression/upsell/UpSellDecisionMaker.h"
 #include "tests/flows/PurchaseTest.h"
 #include "tests/support/SandboxTest.h"
 #include "ui/loader/SceneRouting.h"
@@ -134,6 +138,29 @@ TEST_F(PiggyBank, APresentDepositIsKeptOnceWhenTheGameIsLeftDuringItsFlight) {
     driver.Relaunch();
     driver.Wait(2);
     EXPECT_EQ(CurrentProfile().PiggyBankAmount, 15);
+}
+
+TEST_F(PiggyBank, ItsDialogHoldsTheClockOfATimedGameAndTheBoard) {
+    Do("play TimeBased");
+    AwaitMyTurn();
+    const auto clock = SingletonManager::Instance().GameEngineTimeBased();
+    Await("the clock", [&] { return !clock->IsPaused(); });
+    TapWhenReady("btnPiggy");
+    driver.Wait(1);
+    EXPECT_TRUE(clock->IsPaused());
+    EXPECT_FALSE(FindComponent<Gestures>());
+    CloseDialog();
+    EXPECT_FALSE(clock->IsPaused());
+    EXPECT_TRUE(FindComponent<Gestures>());
+}
+
+TEST_F(PiggyBank, AHudIconShakesWhenNoBoosterTipComes) {
+    StartGame();
+    const Handle<Object> icon = FindObject("btnBoosterBlowing")->FindChild("imgFace/imgIcon");
+    UpSellDecisionMaker::SingleInstance().ShakeOneBoosterIcon();
+    EXPECT_FLOAT_EQ(icon->LocalScale().x, 1.3f) << "the Charger is the only one unlocked";
+    driver.Wait(4.1);
+    EXPECT_FLOAT_EQ(icon->LocalScale().x, 1);
 }
 
 }  // namespace
