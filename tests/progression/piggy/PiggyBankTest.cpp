@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "hud/CanvasManager.h"
 #include "progression/piggy/PiggyBankPanel.h"
 #include "progression/upsell/UpSellDecisionMaker.h"
 #include "tests/flows/PurchaseTest.h"
@@ -161,6 +162,26 @@ TEST_F(PiggyBank, AHudIconShakesWhenNoBoosterTipComes) {
     EXPECT_FLOAT_EQ(icon->LocalScale().x, 1.3f) << "the Charger is the only one unlocked";
     driver.Wait(4.1);
     EXPECT_FLOAT_EQ(icon->LocalScale().x, 1);
+}
+
+TEST_F(PiggyBank, ItsDialogAndTheOfferReadWellInEveryLanguage) {
+    for (const int amount : {0, 520, 600}) {
+        CurrentProfile().PiggyBankAmount = amount;
+        CurrentProfile().PiggyBankOfferEndDate =
+            amount > 0 ? Time::LocalDate() + std::chrono::hours(100) : DateTime{};
+        for (const char* language : {"English", "Chinese", "Arabic"}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(amount));
+            Do(std::string("language ") + language);
+            OpenDialog();
+            ExpectEveryTextReadable();
+            CloseDialog();
+            SingletonManager::Instance().CanvasManager()->ShowWelcomeOfferModal("Home_Popup");
+            ExpectEveryTextReadable();
+            TapWhenReady("btnClose");
+            Await("the offer closed", [] { return !FindObject("pnlSpecialOfferOverlay"); });
+            CurrentProfile().ActiveOfferPack = amount == 520 ? "LongTimeOffer" : "WelcomeOffer";
+        }
+    }
 }
 
 }  // namespace
