@@ -11,10 +11,12 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Describer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "hud/CanvasManager.h"
 #include "hud/GUIEventListener.h"
 #include "hud/GUIManager.h"
+#include "ui/loader/SceneRouting.h"
 
 namespace tumbra {
 namespace {
@@ -112,6 +114,12 @@ int GameEngineTimeBased::WholeSeconds() const {
 Routine GameEngineTimeBased::WaitExecute(float waitTime, std::function<void()> method) {
     co_await Seconds(waitTime);
     method();
+}
+
+Handle<GameEngineTimeBased> GameEngineTimeBased::RunningClock() {
+    const bool timed = GameData::SingleInstance().GameMode == GameModeEnum::TimeBased &&
+                       Scene::ActiveName() == Scenes::kGame;
+    return timed ? SingletonManager::Instance().GameEngineTimeBased() : nullptr;
 }
 
 }  // namespace tumbra

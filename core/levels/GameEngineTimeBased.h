@@ -24,6 +24,8 @@ public:
     void ClearMidBoardCounter();
 
     static Routine WaitExecute(float waitTime, std::function<void()> method);
+    /// The clock of a game against the clock in the game scene; empty anywhere else.
+    static Handle<GameEngineTimeBased> RunningClock();
 
 private:
     void OnStart() override;

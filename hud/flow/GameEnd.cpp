@@ -20,6 +20,7 @@
 #include "hud/GUIManager.h"
 #include "hud/flow/FlowRules.h"
 #include "hud/flow/Jaws.h"
+#include "progression/upsell/UpSellDecisionMaker.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
 #include "shop/ads/Kov_AdsManage.h"
@@ -178,9 +179,9 @@ void GUIManager::ShowGameOverFull() {
     scores.SaveScoreOnLevelEnd();
     LogGameEnd(data.GameMode, score);
 
-    // TODO(#9): UpSellDecisionMaker::DecideToShowWelcomePackPopup_OnGameEnd() ||
-    // DecideToShowPiggyPopup_OnGameEnd()
-    const bool inGameAd = false;
+    UpSellDecisionMaker& upsell = UpSellDecisionMaker::SingleInstance();
+    const bool inGameAd =
+        upsell.DecideToShowWelcomePackPopup_OnGameEnd() || upsell.DecideToShowPiggyPopup_OnGameEnd();
     Canvases().ShowGameOverFullWithText(score, highScore, message, TitleOf(message), inGameAd);
     QxAdjust::inst().SetScene(QxAdjust::SceneName::RESULT_IN_GAME);
 }

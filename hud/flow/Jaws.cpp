@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "hud/GUIManager.h"
+#include "progression/upsell/UpSellDecisionMaker.h"
 
 namespace tumbra {
 namespace {
@@ -67,9 +68,7 @@ void GUIManager::ManageBoardAlarm() {
 }
 
 void GUIManager::EnableBoardAlarm(bool canProposeBooster) {
-    if (canProposeBooster) {
-        // TODO(#9): UpSellDecisionMaker::DecideToProposeBoosterOnDanger()
-    }
+    if (canProposeBooster) UpSellDecisionMaker::SingleInstance().DecideToProposeBoosterOnDanger();
     if (!TopJaw()) return;
     tween::StopNamed(*TopJaw(), kAlarmTween);
     jaws::Move(jaws::kClosed, jaws::kWideOpen,

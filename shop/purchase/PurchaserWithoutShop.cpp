@@ -7,6 +7,7 @@
 #include "core/util/DelayExecute.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Describer.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -105,8 +106,9 @@ void PurchaserWithoutShop::Celebrate(const Grant& grant) {
     // Anything else is a late delivery of what was bought in the shop, and comes without a word.
     if (!grant.IsPiggyBank()) return GUIManager::SingleInstance().WriteBoostersGemsToGUI();
 
-    const float seconds = kPlainCelebrationSeconds;
-    // TODO(#9): with referencePiggyPanel, seconds = its PiggyBankPanel::AnimatePiggyBank(grant.gems)
+    const Handle<PiggyBankPanel> panel =
+        referencePiggyPanel ? referencePiggyPanel->Find<PiggyBankPanel>() : nullptr;
+    const float seconds = panel ? panel->AnimatePiggyBank(grant.gems) : kPlainCelebrationSeconds;
     DelayExecute::ShowAfter(
         [] {
             GUIManager::SingleInstance().WriteBoostersGemsToGUI();

@@ -10,30 +10,20 @@
 #include "ui/loader/SceneRouting.h"
 
 namespace tumbra {
-namespace {
-
-/// Empty outside a game against the clock.
-Handle<GameEngineTimeBased> RunningClock() {
-    const bool timed = GameData::SingleInstance().GameMode == GameModeEnum::TimeBased &&
-                       Scene::ActiveName() == Scenes::kGame;
-    return timed ? SingletonManager::Instance().GameEngineTimeBased() : nullptr;
-}
-
-}  // namespace
 
 TUMBRA_COMPONENT(DialogBuyGems);
 
 void DialogBuyGems::Show() {
     Dialog::Show();
     SetOnStartEndAction([] {
-        if (const auto clock = RunningClock()) clock->PauseTimer();
+        if (const auto clock = GameEngineTimeBased::RunningClock()) clock->PauseTimer();
         Main::SetGestureInput(false);
         if (const Handle<Object> shop = FindObject("pnlBuyGemsOverlay"))
             shop->SendMessage("ShopViewTriggered");
     });
     SetOnHideCompleteAction([] {
         Main::SetGestureInput(true);
-        if (const auto clock = RunningClock()) clock->ResumeTimer();
+        if (const auto clock = GameEngineTimeBased::RunningClock()) clock->ResumeTimer();
     });
 }
 

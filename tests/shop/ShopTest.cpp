@@ -1,8 +1,11 @@
+#include <chrono>
+
 #include <fmt/format.h>
 
 #include "core/SingletonManager.h"
 #include "core/levels/GameEngineTimeBased.h"
 #include "core/state/UserPref.h"
+#include "core/util/UtilityTumbra.h"
 #include "engine/Run.h"
 #include "engine/input/Gestures.h"
 #include "engine/scene/Scene.h"
@@ -63,14 +66,21 @@ protected:
         if (sale.way == Way::WholeShop) driver.Tap("btnShowAll");
     }
 
-    // TODO(#9): open UIPrefabs::panelSpeicalOffer with the sale's pack running, in place of this stand-in
+    /// The offer pop-up, as a rule opens it while the sale's pack runs.
     void OpenOffer(const Sale& sale) {
-        AddResource("UIPrefabs/Offer.xml", fmt::format(R"(<Object use="Widgets/Overlay"><Dialog/>
-            <Purchaser txtGemCost{0}="{1}/imgFace/txtLabel"/>
-            <Object use="Widgets/Button" name="{1}"><Button onClick="BtnGemBuy{0}_Clicked"/></Object></Object>)",
-                                                       sale.product, sale.button));
-        UILoader::Instance().PushDialog("UIPrefabs/Offer");
+        UserPref& profile = CurrentProfile();
+        const bool small = sale.product == "Pack_S";
+        profile.ActiveOfferPack = small ? "WelcomeOffer" : "LongTimeOffer";
+        profile.WelcomeOfferPackNo = small ? 1 : 2;
+        profile.WelcomeOfferStartDate = Time::LocalDate() - std::chrono::hours(1);
+        profile.WelcomeOfferEndDate = Time::LocalDate() + std::chrono::hours(11);
+        SaveProfile();
+        SingletonManager::Instance().CanvasManager()->ShowWelcomeOfferModal("Home_Popup");
         driver.Wait(0.5);
+        ASSERT_TRUE(Offers(sale.button));
+        EXPECT_FALSE(Offers(small ? "btnBuyPack_M" : "btnBuyPack_S"));
+        EXPECT_EQ(TextAt(small ? "pnlSpecialOffer_PackS" : "pnlSpecialOffer_PackM", "pnlCountdown/txtValue"),
+                  UtilityTumbra::ConvertTimeSpanToDayHourMinute(std::chrono::minutes(10 * 60 + 59)));
     }
 };
 

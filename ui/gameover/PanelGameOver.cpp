@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "hud/CanvasManager.h"
 #include "hud/GUIEventListener.h"
+#include "progression/offers/OfferManager.h"
 #include "progression/piggy/PiggyBankPanel.h"
 #include "progression/ranks/RankUtility.h"
 #include "progression/ranks/XPRankCircle.h"
@@ -169,7 +170,7 @@ Routine PanelGameOver::PopBalloon(float seconds) {
 void PanelGameOver::ShowBadges() {
     const UserPref& profile = CurrentProfile();
     pnlPiggyBank->SetActive(PiggyBankPanel::IsPiggyOfferActive());
-    // TODO(#9): pnlSpecialOffer->SetActive(OfferManager::IsAnyOfferActive())
+    pnlSpecialOffer->SetActive(OfferManager::SingleInstance().IsAnyOfferActive());
     if (pnlSpecialOffer->IsActive()) txtSpecialOfferCountDown->text = TimeUntil(profile.WelcomeOfferEndDate);
 
     txtCurrentGems->text = std::to_string(profile.Gems);

@@ -26,6 +26,7 @@
 #include "progression/ranks/XPRankCircle.h"
 #include "progression/shaman/ShamanRanking.h"
 #include "progression/themes/ThemeOrganizerHome.h"
+#include "progression/upsell/UpSellDecisionMaker.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
 #include "shop/ads/Kov_AdsManage.h"
@@ -155,8 +156,8 @@ void Intro::OfferSomething() {
     if (ThemeHandler::ThemeOrganizerHome::hasShamanGhost()) return;
     const UserPref& profile = CurrentProfile();
     if (profile.Count_TotalGameStart > 0 && !profile.WelcomeGiftGiven) return ShowWelcomeGift();
-    // TODO(#9): UpSellDecisionMaker::DecideToShowWelcomePackPopup_OnHomeScreen(), and when that answers false
-    // UpSellDecisionMaker::DecideToShowPiggyPopup_OnHomeScreen()
+    UpSellDecisionMaker& upsell = UpSellDecisionMaker::SingleInstance();
+    if (!upsell.DecideToShowWelcomePackPopup_OnHomeScreen()) upsell.DecideToShowPiggyPopup_OnHomeScreen();
 }
 
 void Intro::SetUpShaman() {
