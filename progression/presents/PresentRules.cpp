@@ -93,14 +93,4 @@ int HandOverIconCount(int gems) {
     return icons + 1;
 }
 
-PiggyDeposit Deposit(int amount, int gems, DateTime offerEnd, DateTime now) {
-    PiggyDeposit after{.amount = std::min(amount + gems, Constants::PiggyBankThresholdMax),
-                       .offerEnd = offerEnd};
-    if (after.amount >= Constants::PiggyBankThresholdMin && offerEnd == DateTime{}) {
-        after.offerEnd = now + std::chrono::hours(Constants::PiggyBankOfferActiveHours);
-        after.offerStarted = true;
-    }
-    return after;
-}
-
 }  // namespace tumbra::presents

@@ -47,12 +47,4 @@ bool ChoosesPopup(DateTime lastPopup, DateTime lastVideo, DateTime now);
 /// How many gem icons carry a present of so many gems into the piggy bank.
 int HandOverIconCount(int gems);
 
-/// The piggy bank after a present's gems have gone in.
-struct PiggyDeposit {
-    int amount = 0;
-    DateTime offerEnd;
-    bool offerStarted = false;  ///< The deposit started the offer's period.
-};
-PiggyDeposit Deposit(int amount, int gems, DateTime offerEnd, DateTime now);
-
 }  // namespace tumbra::presents

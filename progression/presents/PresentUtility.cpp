@@ -209,16 +209,8 @@ void PresentUtility::AddPresentToPiggyBank(PresentObject presentObject) {
 }
 
 void PresentUtility::Deposit(const PresentObject& present) {
-    UserPref& profile = CurrentProfile();
-    const int before = profile.PiggyBankAmount;
-    const presents::PiggyDeposit after =
-        presents::Deposit(before, present.GemAmount, profile.PiggyBankOfferEndDate, Time::LocalDate());
-    profile.PiggyBankAmount = after.amount;
-    profile.PiggyBankOfferEndDate = after.offerEnd;
-    if (after.offerStarted) SendToHud("ScheduleNotificationForPiggyBankTimeout");
-    SaveProfile();
+    PiggyBankPanel::DepositPresent(present.GemAmount);
     if (PiggyBankPanel::OnChange().HasListeners()) PiggyBankPanel::OnChange().Emit();
-    QxAdjust::inst().LogPiggyBankAdd(after.amount - before, QxAdjust::PiggyBankSource::VIDEO_BLOCK);
     ClosePresent(present, false);
     if (!Scene::IsUnloading()) SoundTrigger::Instance().PlayGemsEarned();
 }

@@ -31,6 +31,8 @@ TEST(PiggyBankRules, TheDescriptionFollowsTheAmount) {
 
 TEST(PiggyBankRules, TheFirstPresentToReachTheOfferStartsItsPeriodAndTheBrimHolds) {
     UserPref profile;
+    profile.PiggyBankAmount = 100;
+    EXPECT_FALSE(DepositPresentGems(profile, 12, kNow).offerStarted) << "112 is below the offer";
     profile.PiggyBankAmount = 449;
     EXPECT_FALSE(DepositBonusGem(profile).offerStarted);
     EXPECT_EQ(profile.PiggyBankAmount, 450);

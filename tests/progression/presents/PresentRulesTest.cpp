@@ -119,22 +119,5 @@ TEST(PresentRules, TheHandOverFliesAnIconForEveryFiveGems) {
     }
 }
 
-TEST(PresentRules, ADepositFillsUpToTheTopAndStartsTheOfferOnce) {
-    const DateTime now = At(10, 12);
-    const PiggyDeposit topped = Deposit(590, 15, {}, now);
-    EXPECT_EQ(topped.amount, Constants::PiggyBankThresholdMax);
-
-    const PiggyDeposit opened = Deposit(440, 12, {}, now);
-    EXPECT_EQ(opened.amount, 452);
-    EXPECT_TRUE(opened.offerStarted);
-    EXPECT_EQ(opened.offerEnd, now + 120h);
-
-    const PiggyDeposit later = Deposit(452, 12, opened.offerEnd, now + 1h);
-    EXPECT_FALSE(later.offerStarted);
-    EXPECT_EQ(later.offerEnd, opened.offerEnd);
-
-    EXPECT_FALSE(Deposit(100, 12, {}, now).offerStarted);
-}
-
 }  // namespace
 }  // namespace tumbra::presents
