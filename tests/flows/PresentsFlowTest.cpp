@@ -4,6 +4,7 @@
 #include "core/play/Main.h"
 #include "engine/Run.h"
 #include "engine/scene/Object.h"
+#include "engine/text/Text.h"
 #include "hud/CanvasManager.h"
 #include "progression/presents/PresentBlockPanel.h"
 #include "progression/presents/PresentPopupPanel.h"
@@ -189,6 +190,7 @@ TEST_F(PresentsFlow, ClosingThePopupSendsThePresentToThePanelOnce) {
     // The second present of the day goes to the panel without the pop-up.
     driver.Wait(25);
     EXPECT_FALSE(Data().currentPresentObject);
+    EXPECT_EQ(SidePanel().countDownText->text, "20") << "the next present arrives to a full countdown";
     ClearPresentBrick("CleanColor");
     AwaitPanel();
     EXPECT_TRUE(Dialogs().empty());
