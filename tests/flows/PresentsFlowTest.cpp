@@ -239,6 +239,24 @@ TEST_F(PresentsFlow, AVideoLeftEarlyLeavesThePresentInTheStoppedPanel) {
     EXPECT_FALSE(SidePanel().isShowing);
 }
 
+TEST_F(PresentsFlow, WithNoVideoToShowThePanelKeepsThePresentAndItsButtonUsable) {
+    Do("sandbox ads.nofill true");
+    StartGameWithVideos();
+    SendPresentsToThePanel();
+    ClearPresentBrick();
+    AwaitPanel();
+    for (int press = 1; press <= 2; ++press) {
+        TapWhenReady("btnWatchPresent");
+        driver.Wait(1);
+        EXPECT_EQ(Logged("UNAVAILABLE"), press);
+    }
+    EXPECT_EQ(Logged("BUSY"), 0);
+    EXPECT_FALSE(SidePanel().CountDownActive);
+    EXPECT_TRUE(SidePanel().isShowing);
+    EXPECT_TRUE(Data().currentPresentObject);
+    EXPECT_EQ(host.audio.musicVolume, 1);
+}
+
 TEST_F(PresentsFlow, AFullPiggyBankTakesNothingAndNoFurtherPresentComes) {
     StartGameWithVideos();
     SendPresentsToThePanel();
