@@ -175,6 +175,28 @@ TEST_F(PresentsFlow, TheDepositIsMadeOnceWhenTheGameIsLeftBeforeTheGemsArrive) {
     EXPECT_EQ(CurrentProfile().PiggyBankAmount, 452);
 }
 
+TEST_F(PresentsFlow, ACollectedPresentIsCreditedOnceWhenTheGameIsLeftBeforeItLands) {
+    StartGameWithVideos();
+    SendPresentsToThePanel();
+    ClearPresentBrick();
+    AwaitPanel();
+    TapWhenReady("btnWatchPresent");
+    Await("the video's reward", [this] { return Logged("REWARDED") == 1; });
+
+    TapWhenReady("btnPause");
+    TapWhenReady("btnExit");
+    TapWhenReady("btnConfirm");
+    AwaitScene(Scenes::kLoader);
+    EXPECT_EQ(CurrentProfile().Gems, 12);
+    driver.Wait(5);
+    EXPECT_EQ(CurrentProfile().Gems, 12);
+    EXPECT_EQ(Tally(), 12);
+
+    driver.Relaunch();
+    AwaitScene(Scenes::kHome);
+    EXPECT_EQ(CurrentProfile().Gems, 12);
+}
+
 TEST_F(PresentsFlow, ClosingThePopupSendsThePresentToThePanelOnce) {
     StartGameWithVideos();
     ClearPresentBrick();
