@@ -116,7 +116,7 @@ void CollectBooster(const PresentObject& present, Vec2 origin) {
 }
 
 void CollectGems(const PresentObject& present, Vec2 origin) {
-    // One delay for the whole shower; the places are chosen now.
+    // One delay for the whole shower; the places are chosen now. The gems count once the last one lands.
     const float showerDelay = DecorRandom().Float(0, kLongestShowerDelay);
     std::vector<Vec3> places;
     for (int gem = 0; gem < present.GemAmount; ++gem) {
@@ -140,7 +140,7 @@ void CollectGems(const PresentObject& present, Vec2 origin) {
             GUIManager::SingleInstance().WriteBoostersGemsToGUI();
             SoundTrigger::Instance().PlayGemsEarned();
         },
-        kGemFlight);
+        showerDelay + kGemFlight);
 }
 
 }  // namespace

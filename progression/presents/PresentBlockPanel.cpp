@@ -110,13 +110,16 @@ void PresentBlockPanel::RetireFinger() {
 void PresentBlockPanel::OnUpdate() {
     if (!CountDownActive) return;
     timeLeft -= Time::Delta();
-    if (timeLeft < 0) {
+    const bool timedOut = timeLeft < 0;
+    if (timedOut) {
         timeLeft = 0;
         CountDownActive = false;
-        AddPresentToPiggyBank();
-        QxAdjust::inst().LogVideoBlock(QxAdjust::VideoBlockAction::TIMEOUT);
     }
+    // Written before the hand-over, whose reset leaves the full time for the next present.
     WriteTime();
+    if (!timedOut) return;
+    AddPresentToPiggyBank();
+    QxAdjust::inst().LogVideoBlock(QxAdjust::VideoBlockAction::TIMEOUT);
 }
 
 void PresentBlockPanel::WriteTime() {

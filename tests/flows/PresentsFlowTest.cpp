@@ -4,6 +4,7 @@
 #include "core/play/Main.h"
 #include "engine/Run.h"
 #include "engine/scene/Object.h"
+#include "engine/text/Text.h"
 #include "hud/CanvasManager.h"
 #include "progression/presents/PresentBlockPanel.h"
 #include "progression/presents/PresentPopupPanel.h"
@@ -174,6 +175,28 @@ TEST_F(PresentsFlow, TheDepositIsMadeOnceWhenTheGameIsLeftBeforeTheGemsArrive) {
     EXPECT_EQ(CurrentProfile().PiggyBankAmount, 452);
 }
 
+TEST_F(PresentsFlow, ACollectedPresentIsCreditedOnceWhenTheGameIsLeftBeforeItLands) {
+    StartGameWithVideos();
+    SendPresentsToThePanel();
+    ClearPresentBrick();
+    AwaitPanel();
+    TapWhenReady("btnWatchPresent");
+    Await("the video's reward", [this] { return Logged("REWARDED") == 1; });
+
+    TapWhenReady("btnPause");
+    TapWhenReady("btnExit");
+    TapWhenReady("btnConfirm");
+    AwaitScene(Scenes::kLoader);
+    EXPECT_EQ(CurrentProfile().Gems, 12);
+    driver.Wait(5);
+    EXPECT_EQ(CurrentProfile().Gems, 12);
+    EXPECT_EQ(Tally(), 12);
+
+    driver.Relaunch();
+    AwaitScene(Scenes::kHome);
+    EXPECT_EQ(CurrentProfile().Gems, 12);
+}
+
 TEST_F(PresentsFlow, ClosingThePopupSendsThePresentToThePanelOnce) {
     StartGameWithVideos();
     ClearPresentBrick();
@@ -189,6 +212,7 @@ TEST_F(PresentsFlow, ClosingThePopupSendsThePresentToThePanelOnce) {
     // The second present of the day goes to the panel without the pop-up.
     driver.Wait(25);
     EXPECT_FALSE(Data().currentPresentObject);
+    EXPECT_EQ(SidePanel().countDownText->text, "20") << "the next present arrives to a full countdown";
     ClearPresentBrick("CleanColor");
     AwaitPanel();
     EXPECT_TRUE(Dialogs().empty());
@@ -235,6 +259,24 @@ TEST_F(PresentsFlow, AVideoLeftEarlyLeavesThePresentInTheStoppedPanel) {
     driver.Wait(kWholeVideo + kCollection);
     EXPECT_EQ(CurrentProfile().Gems, 12);
     EXPECT_FALSE(SidePanel().isShowing);
+}
+
+TEST_F(PresentsFlow, WithNoVideoToShowThePanelKeepsThePresentAndItsButtonUsable) {
+    Do("sandbox ads.nofill true");
+    StartGameWithVideos();
+    SendPresentsToThePanel();
+    ClearPresentBrick();
+    AwaitPanel();
+    for (int press = 1; press <= 2; ++press) {
+        TapWhenReady("btnWatchPresent");
+        driver.Wait(1);
+        EXPECT_EQ(Logged("UNAVAILABLE"), press);
+    }
+    EXPECT_EQ(Logged("BUSY"), 0);
+    EXPECT_FALSE(SidePanel().CountDownActive);
+    EXPECT_TRUE(SidePanel().isShowing);
+    EXPECT_TRUE(Data().currentPresentObject);
+    EXPECT_EQ(host.audio.musicVolume, 1);
 }
 
 TEST_F(PresentsFlow, AFullPiggyBankTakesNothingAndNoFurtherPresentComes) {
