@@ -59,6 +59,7 @@ protected:
 
     void CloseDialog() {
         TapWhenReady("btnClose");
+        EXPECT_FALSE(Offers("btnBuyPiggyBank")) << "a pop-up on its way out sells nothing";
         Await("the dialog gone", [] { return !FindObject("pnlPiggyPanelOverlay"); });
     }
 };
