@@ -48,13 +48,14 @@ void AdvanceOfferCycle(UserPref& profile, DateTime now, const OfferSpans& spans)
         profile.WelcomeOfferEndDate = profile.WelcomeOfferStartDate + spans.welcomeOfferDuration;
 
     if (profile.WelcomeOfferEndDate > now) {
-        if (profile.WelcomeOfferStartDate < now && HasNoPack(profile.ActiveOfferPack))
+        if (profile.WelcomeOfferStartDate <= now && HasNoPack(profile.ActiveOfferPack))
             GivePackToBegunOffer(profile);
     } else if (profile.WelcomeOfferEndDate < now) {
         ScheduleNextOffer(profile, now, spans);
     }
 
-    // The clock is read once, so an offer that the first check starts begins exactly now, and runs.
+    // The clock is read once, so an offer that begins exactly now has begun: the one that the first check
+    // starts runs, and a scheduled one takes its pack above.
     const bool running = profile.WelcomeOfferEndDate > now && profile.WelcomeOfferStartDate <= now;
     profile.WelcomeOfferCountDownStarted = running;
     if (running && HasNoPack(profile.ActiveOfferPack)) profile.ActiveOfferPack = kLongTimeOffer;

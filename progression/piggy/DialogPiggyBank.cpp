@@ -44,7 +44,7 @@ void DialogPiggyBank::Show() {
 
 void DialogPiggyBank::Hide() {
     if (isHiding) return;
-    isHiding = true;
+    BeginHiding();
     SoundTrigger::Instance().PlayButtonClick();
     tween::MoveXTo(*pnlPiggyBankBackground, kOffStageX,
                    {.time = kSlideSeconds,

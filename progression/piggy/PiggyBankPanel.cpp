@@ -105,6 +105,8 @@ void PiggyBankPanel::Empty() {
 }
 
 PiggyDeposit PiggyBankPanel::DepositPresent(int gems) {
+    // Gems that come after the offer's end belong to the next period, not to the one that is emptied.
+    ManagePiggyBankOffer();
     const PiggyDeposit deposit = DepositPresentGems(CurrentProfile(), gems, Time::LocalDate());
     SaveProfile();
     if (deposit.offerStarted) SendToHud("ScheduleNotificationForPiggyBankTimeout");
@@ -187,8 +189,9 @@ void PiggyBankPanel::UpdateGemAmount() {
 }
 
 void PiggyBankPanel::UpdateCountdown() {
+    if (!Updates()) return;
     ManagePiggyBankOffer();
-    if (!Updates() || !txtCountdown || !IsPiggyOfferActive()) return;
+    if (!txtCountdown || !IsPiggyOfferActive()) return;
     txtCountdown->text = UtilityTumbra::ConvertTimeSpanToDayHourMinute(
         CurrentProfile().PiggyBankOfferEndDate - Time::LocalDate());
 }

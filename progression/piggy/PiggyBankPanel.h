@@ -26,8 +26,8 @@ public:
     static Signal<>& OnChange();
     /// Takes the gems out and ends the offer, without saving or telling anyone.
     static void Empty();
-    /// Puts a present's gems in at once and saves, so that leaving the scene while they fly loses nothing
-    /// and repeats nothing; raise `OnChange` when they arrive.
+    /// Puts a present's gems in and saves; an offer whose time has passed is ended first, so that they
+    /// start the next period. The caller raises `OnChange`.
     static PiggyDeposit DepositPresent(int gems);
     /// Ends an offer whose time has passed: the piggy bank is emptied.
     static void ManagePiggyBankOffer();

@@ -48,9 +48,10 @@ protected:
     virtual void ScaleAnimationOut();
     virtual void MoveAnimationIn();
     virtual void MoveAnimationOut();
+    /// Marks the dialog as hiding and silences its buttons, so that nothing is pressed on its way out.
+    void BeginHiding();
 
 private:
-    void BeginHiding();
     void SlideTo(float x);
     void FadeOverlay(bool in);
 

@@ -34,7 +34,8 @@ TEST(OfferCycle, RunsWelcomeOffersThenLongTimeOffersOverSixWeeks) {
         {days(1), true, "WelcomeOffer", 1, {}},
         // A day after the welcome offer ended: the next waits for its gap.
         {days(4), false, "None", 1, days(5)},
-        // Inside it, and still the welcome offer while the number is 1.
+        // From its first moment, and still the welcome offer while the number is 1.
+        {days(5), true, "WelcomeOffer", 1, days(5)},
         {days(5) + hours(1), true, "WelcomeOffer", 1, days(5)},
         {days(6), false, "None", 1, days(7) + hours(12)},
         // The scheduled one passed unseen, and a whole gap after its end a long-time offer starts at once,

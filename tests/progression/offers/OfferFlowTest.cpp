@@ -84,6 +84,23 @@ TEST_F(TimedOffers, TheGameOverBadgeFollowsTheCycleAcrossTheCalendar) {
     OpenFromTheBadge();
     EXPECT_TRUE(Offers("btnBuyPack_M")) << "a long-time offer after a whole gap";
     EXPECT_EQ(CurrentProfile().WelcomeOfferPackNo, 2);
+    TapWhenReady("btnClose");
+    Await("the offer closed", [] { return !FindObject("pnlSpecialOfferOverlay"); });
+    driver.Tap("btnGameOverFullHome");
+    AwaitScene("Home");
+
+    // Enough boosters that the end of a game prompts no pack and leaves the badge in sight.
+    Do("booster BlowingBrick 5");
+    driver.Skip(3 * kDay);
+    EXPECT_TRUE(GameOverOffersAPack());
+    driver.Skip(3 * kDay);
+    EXPECT_TRUE(GameOverOffersAPack());
+    EXPECT_EQ(CurrentProfile().WelcomeOfferPackNo, 4);
+    driver.Skip(3 * kDay);
+    EXPECT_FALSE(GameOverOffersAPack()) << "from the fourth offer on, six days apart";
+    driver.Skip(3 * kDay + 18 * 3600);
+    EXPECT_TRUE(GameOverOffersAPack()) << "inside the offer six days after the fourth";
+    EXPECT_EQ(CurrentProfile().WelcomeOfferPackNo, 5);
 }
 
 TEST_F(TimedOffers, TheEndOfAGameOffersAPackOrElseThePiggyBank) {

@@ -6,10 +6,12 @@
 #include "core/state/UserPref.h"
 #include "engine/Run.h"
 #include "engine/input/Gestures.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "hud/CanvasManager.h"
+#include "progression/piggy/BonusGemPiggy.h"
 #include "progression/piggy/PiggyBankPanel.h"
 #include "progression/upsell/UpSellDecisionMaker.h"
 #include "tests/flows/PurchaseTest.h"
@@ -57,6 +59,7 @@ protected:
 
     void CloseDialog() {
         TapWhenReady("btnClose");
+        EXPECT_FALSE(Offers("btnBuyPiggyBank")) << "a pop-up on its way out sells nothing";
         Await("the dialog gone", [] { return !FindObject("pnlPiggyPanelOverlay"); });
     }
 };
@@ -118,6 +121,31 @@ TEST_F(PiggyBank, AnOfferLeftUnboughtEmptiesThePiggyBankAtTheNextViewUpdate) {
     Deposit(450);
     EXPECT_TRUE(PiggyBankPanel::IsPiggyOfferActive())
         << "the next deposit that reaches the offer starts a new one";
+}
+
+TEST_F(PiggyBank, GemsThatComeAfterTheOfferEndedStartTheNextPeriod) {
+    Deposit(520);
+    driver.Skip(121 * kHour);
+    // Before any view has refreshed and emptied the piggy bank.
+    PiggyBankPanel::DepositPresent(40);
+    EXPECT_EQ(CurrentProfile().PiggyBankAmount, 40);
+    EXPECT_EQ(CurrentProfile().PiggyBankOfferEndDate, DateTime{});
+    driver.Wait(11);
+    EXPECT_EQ(CurrentProfile().PiggyBankAmount, 40) << "the new period is not emptied";
+    const DateTime reached = Time::LocalDate();
+    Deposit(410);
+    EXPECT_EQ(CurrentProfile().PiggyBankOfferEndDate, reached + std::chrono::hours(120));
+}
+
+TEST_F(PiggyBank, AFlyingBonusGemDropsOneGemInAndStartsNoOffer) {
+    CurrentProfile().PiggyBankAmount = 449;
+    SaveProfile();
+    StartGame();
+    Object::Create("imgBonusGem", FindObject("CanvasTopMenu")).Add<BonusGemPiggy>();
+    driver.Wait(1.5 + 1.2);
+    EXPECT_EQ(CurrentProfile().PiggyBankAmount, 450);
+    EXPECT_EQ(CurrentProfile().PiggyBankOfferEndDate, DateTime{});
+    EXPECT_EQ(TextOf("pnlPiggyBank/pnlPiggyIcon/btnPiggy/pnlFace/imgCount/txtGemAmount"), "450");
 }
 
 TEST_F(PiggyBank, TheHomeScreenPromptsOnceADayFromTheOffer) {
