@@ -13,7 +13,14 @@ install_missing() {
     ((${#missing[@]})) || return 0
 
     echo "Installing missing packages: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        # A minimal system has no sudo, and only root can install it.
+        if ! command -v sudo >/dev/null; then
+            echo "Neither root nor sudo is at hand. As root, run: apt-get install ${missing[*]}"
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
