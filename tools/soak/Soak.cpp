@@ -58,12 +58,18 @@ void Soak::PlayGame(int game) {
     Do(fmt::format("play {}", NameOf(settings_.modes.at(game % settings_.modes.size()))));
 
     bool ended = false;
+    endScore_.reset();
+    figures_.clear();
     int sincePlayable = 0;
     for (int input = 0; input < kMostInputsPerGame; ++input) {
         const std::string line = NextInput(random_);
         Do(line);
         if (line.starts_with("tap ") && random_.Int(0, 100) < kDoubleTaps) Do(line);
 
+        // The first settled board of each game is where the figures of one game compare with those of
+        // another.
+        if (figures_.empty() && HasSettledBoard()) figures_ = DescribeFigures();
+        if (!ended && IsLevelOver()) endScore_ = GameData::SingleInstance().CurrentScore;
         ended = ended || IsLevelOver();
         sincePlayable = IsPlayable() ? 0 : sincePlayable + 1;
         if (ended && sincePlayable == 0) return;
@@ -93,8 +99,9 @@ void Soak::Check() {
 }
 
 void Soak::PrintFigures(int game) {
-    fmt::print("game {}: {} inputs, score {}; {}\n", game, steps_.size(),
-               GameData::SingleInstance().CurrentScore, DescribeFigures());
+    const std::string end = endScore_ ? fmt::format("ended at {} points", *endScore_) : "cut short";
+    fmt::print("game {}: {} inputs, {}; at its first settled board: {}\n", game, steps_.size(), end,
+               figures_.empty() ? "none" : figures_);
     std::fflush(stdout);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ private:
     std::vector<std::string> steps_;  ///< Of the game under way.
     std::ofstream script_;
     bool wasSettled_ = false;
+    std::optional<int> endScore_;
+    std::string figures_;
 };
 
 }  // namespace tumbra

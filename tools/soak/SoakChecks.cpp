@@ -48,6 +48,11 @@ bool HasSettledBoard() {
     return SingletonManager::Instance().Main() && FingerManager::SingleInstance().CanDrag();
 }
 
+bool HasBusyBoard() {
+    return SingletonManager::Instance().Main() && !IsLevelOver() &&
+           !FingerManager::SingleInstance().CanDrag();
+}
+
 bool IsPlayable() {
     return CanDragBricks() && !IsLevelOver();
 }

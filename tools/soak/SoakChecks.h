@@ -14,6 +14,8 @@ std::optional<std::string> FindFault(const Driver& driver, bool boardHasSettled)
 
 /// Whether the board of a game that is still on waits for a move, even behind a dialog.
 bool HasSettledBoard();
+/// Whether the board of a game that is still on is on the move.
+bool HasBusyBoard();
 /// Whether the player can move a brick of a game that is still on.
 bool IsPlayable();
 /// Whether the running game has ended.

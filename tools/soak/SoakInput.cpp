@@ -50,8 +50,10 @@ std::string Tap(platform::Random& random) {
 }
 
 std::string Drag(platform::Random& random) {
-    // A player who means to drag waits for the board to settle.
-    if (!IsPlayable()) return fmt::format("wait {}", kSettlingWait);
+    // A player who means to drag waits for the board to settle, and gets what covers it out of the way.
+    if (HasSettledBoard() && !IsPlayable()) return random.Int(0, 2) == 0 ? "back" : Tap(random);
+    if (HasBusyBoard()) return fmt::format("wait {}", kSettlingWait);
+    if (!IsPlayable()) return Tap(random);
     const bool seeksClears = random.Int(0, 100) < kSkill;
     const auto move = PickMove(GameData::SingleInstance().boardMatrix, seeksClears, random);
     if (!move) return Tap(random);
