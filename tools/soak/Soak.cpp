@@ -57,7 +57,6 @@ void Soak::PlayGame(int game) {
     Do(fmt::format("profile CurrentActiveTheme \"{}\"", theme == "winter" ? "winter" : ""));
     Do(fmt::format("play {}", NameOf(settings_.modes.at(game % settings_.modes.size()))));
 
-    bool ended = false;
     endScore_.reset();
     figures_.clear();
     int sincePlayable = 0;
@@ -69,10 +68,9 @@ void Soak::PlayGame(int game) {
         // The first settled board of each game is where the figures of one game compare with those of
         // another.
         if (figures_.empty() && HasSettledBoard()) figures_ = DescribeFigures();
-        if (!ended && IsLevelOver()) endScore_ = GameData::SingleInstance().CurrentScore;
-        ended = ended || IsLevelOver();
+        if (!endScore_ && IsLevelOver()) endScore_ = GameData::SingleInstance().CurrentScore;
         sincePlayable = IsPlayable() ? 0 : sincePlayable + 1;
-        if (ended && sincePlayable == 0) return;
+        if (endScore_ && sincePlayable == 0) return;
         if (sincePlayable > kStuckInputs) {
             Fail(fmt::format("no input has led back to a playable game for {} inputs; {}", kStuckInputs,
                              ScreenSummary()));
@@ -94,7 +92,8 @@ void Soak::Do(const std::string& line) {
 
 void Soak::Check() {
     const bool settled = HasSettledBoard();
-    const bool hasJustSettled = settled && !std::exchange(wasSettled_, settled);
+    const bool hasJustSettled = settled && !wasSettled_;
+    wasSettled_ = settled;
     if (const std::optional<std::string> fault = FindFault(driver_, hasJustSettled)) Fail(*fault);
 }
 

@@ -52,7 +52,7 @@ private:
     std::vector<std::string> steps_;  ///< Of the game under way.
     std::ofstream script_;
     bool wasSettled_ = false;
-    std::optional<int> endScore_;
+    std::optional<int> endScore_;  ///< Once the game under way has ended.
     std::string figures_;
 };
 
