@@ -62,6 +62,7 @@ int RunProgram(const Program& program, int argc, const char* const* argv) {
     Options options{.scene = std::string(Application::kFirstScene)};
     CLI::App parser(program.description, program.name);
     DeclareOptions(parser, options);
+    if (program.declareMore) program.declareMore(parser);
     try {
         parser.parse(argc, argv);
         Log::SetVerbose(options.developmentBuild);

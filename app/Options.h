@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+
+namespace CLI {
+class App;
+}
 
 namespace tumbra {
 
@@ -23,7 +28,9 @@ struct Options {
 struct Program {
     const char* name;
     const char* description;
-    void (*run)(const Options& options);
+    std::function<void(const Options& options)> run;
+    /// Declares the program's own options, beside the game's.
+    std::function<void(CLI::App& parser)> declareMore = {};
 };
 
 /// The body of `main`: reads the options and runs the program. A bad option or an exception becomes one line

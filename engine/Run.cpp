@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/Registry.h"
+#include "engine/motion/TweenRunner.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 
@@ -77,6 +80,12 @@ void App::Quit() {
 
 bool App::WantsToQuit() {
     return State().wantsToQuit;
+}
+
+LiveCounts CountLive() {
+    const Scheduler& scheduler = Single<Scheduler>();
+    return {Single<World>().ObjectCount(), scheduler.RoutineCount(), scheduler.CallCount(),
+            Single<TweenRunner>().Count()};
 }
 
 platform::Random& BoardRandom() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/base/Math.h"
@@ -48,6 +49,15 @@ public:
     static void Quit();
     static bool WantsToQuit();
 };
+
+/// What the run holds now. Long play that leaves these level leaks nothing.
+struct LiveCounts {
+    std::size_t objects = 0;
+    std::size_t routines = 0;
+    std::size_t timedCalls = 0;
+    std::size_t tweens = 0;
+};
+LiveCounts CountLive();
 
 /// Draws that decide the game: rows, colours, targets, rewards.
 platform::Random& BoardRandom();

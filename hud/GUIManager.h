@@ -17,7 +17,8 @@ class GUIManager {
 public:
     static GUIManager& SingleInstance();
 
-    /// Stops or restarts the play loop and the drags together.
+    /// Stops or restarts the play loop. Stopping takes the drags away; the board gives them back once it has
+    /// settled.
     static void SetGameRunning(bool running);
 
     // Counters.

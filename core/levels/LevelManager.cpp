@@ -196,6 +196,9 @@ void LevelManager::LoadSavedGame() {
     const GameInProgress& saved = data.SavedGameInProgress.value();
     data.boardMatrix = saved.boardMatrix;
     data.CurrentLevelBrickFeatureList = DeSerializeBrickFeature(saved.CurrentLevelBrickFeatureList);
+    // A save made while cleared bricks were on their way out still holds their features.
+    std::erase_if(data.CurrentLevelBrickFeatureList,
+                  [&](const auto& entry) { return !data.boardMatrix.Find(entry.first); });
     data.brickIdCounter = saved.BrickIdCounter;
     data.CurrentLevel = saved.CurrentLevelNo;
     data.CurrentScore = saved.CurrentScore;

@@ -67,6 +67,7 @@ public:
     TaskHandle Add(Object& object, TweenClaim claim, TweenBegin begin, TweenOptions options);
     void StopWhere(const std::function<bool(const Tween&)>& test);
     bool IsTweening(const Object& object) const;
+    std::size_t Count() const { return tweens_.size(); }
 
     /// Just before the updates: reports the start of tweens without delay that were made since `Step`.
     void StartDue();

@@ -71,7 +71,9 @@ void LogGameEnd(GameModeEnum mode, int score) {
 
 void GUIManager::SetGameRunning(bool running) {
     GameData::SingleInstance().GameCanRun = running;
-    FingerManager::SingleInstance().AllowTap = running;
+    // The board hands the finger back itself once it has settled: a game that goes on may still have bricks
+    // to drop from the move that was interrupted.
+    FingerManager::SingleInstance().AllowTap = false;
 }
 
 float GUIManager::DetermineLevelEndAnimationTargetX(const Object& brick) const {

@@ -24,6 +24,12 @@ int HeadlessHost::FramesIn(double seconds) {
     return static_cast<int>(std::ceil(seconds * kFrameRate - kTolerance));
 }
 
+void HeadlessHost::Apply(const Options& options) {
+    seed = options.seed.value_or(seed);
+    developmentBuild = options.developmentBuild;
+    if (options.size) SetScreenSize(options.size->width, options.size->height);
+}
+
 void HeadlessHost::SetScreenSize(int width, int height) {
     renderer.Resize(width, height);
 }

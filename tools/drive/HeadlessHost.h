@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "app/Options.h"
 #include "engine/Engine.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/fake/Fakes.h"
@@ -27,6 +28,8 @@ public:
     void Step(Engine& engine);
     static int FramesIn(double seconds);
 
+    /// Takes the seed, the kind of build and the screen size that the options give.
+    void Apply(const Options& options);
     void SetScreenSize(int width, int height);
     Vec2 ScreenSize() const;
     platform::Bitmap Shot(Engine& engine);

@@ -12,9 +12,7 @@ void Drive(const Options& options) {
     // Unless told otherwise, the driver stays away from the player's own data.
     const platform::TemporaryFolder scratch;
     HeadlessHost host(options.dataFolder.value_or(scratch.Path()));
-    host.seed = options.seed.value_or(host.seed);
-    host.developmentBuild = options.developmentBuild;
-    if (options.size) host.SetScreenSize(options.size->width, options.size->height);
+    host.Apply(options);
 
     Driver driver(host);
     driver.Relaunch(options.scene);

@@ -75,6 +75,23 @@ TEST_F(Drag, NoneBeginsAfterTheEndOrDuringTheNextIntro) {
     EXPECT_EQ(Board(), kRoom);
 }
 
+// The menu can close before the board has settled from the move that it interrupted.
+TEST_F(Drag, NoneBeginsOnAnUnsettledBoardAfterThePause) {
+    Stage(BoardSketch{"..e.....", ".aa....b", "cccc.ddd"});
+    Settle();
+    DragBrick(driver, {1, 1, 3});
+    driver.Tap("btnPause");
+    driver.Wait(1);
+    driver.Tap("CanvasPauseMenu/pnlSlide/pnlCard/btnClose");
+    for (int frame = 0; frame < HeadlessHost::FramesIn(2); ++frame) {
+        if (FingerManager::SingleInstance().CanDrag()) {
+            ASSERT_THAT(BoardFaults(), ::testing::IsEmpty()) << "frame " << frame;
+        }
+        driver.Step();
+    }
+    Settle();
+}
+
 TEST_F(Drag, TheTutorialTakesOnlyItsOwnMove) {
     Data().TutorialMode = true;
     DragBrick(driver, {1, 1, 2});

@@ -57,14 +57,26 @@ TEST_F(LevelFlow, AResumedLevelBeginsAtTheTargetBelowButAReplayedTutorialAtZero)
     EXPECT_EQ(tutorial.PreviousLevelUpScore, 0);
 }
 
-TEST_F(LevelFlow, ASavedGameBringsItsRowsAndItsPresentOnlyWithAPresentBrick) {
-    for (const BrickTypeEnum type : {BrickTypeEnum::Present, BrickTypeEnum::Normal}) {
+// A save made while cleared bricks were on their way out still holds their features.
+TEST_F(LevelFlow, ASavedGameBringsItsRowsAndItsPresentOnlyWithAPresentBrickOnTheBoard) {
+    const struct {
+        BrickTypeEnum type;
+        bool onBoard;
+    } cases[] = {
+        {BrickTypeEnum::Present, true}, {BrickTypeEnum::Normal, true}, {BrickTypeEnum::Present, false}};
+    for (const auto& [type, onBoard] : cases) {
+        SCOPED_TRACE(testing::Message() << NameOf(type) << (onBoard ? " on the board" : " gone"));
         const RowQueue rows{{4, 0, 3}};
-        Data().SavedGameInProgress = {.CurrentLevelBrickFeatureList = {{1, {type}}},
-                                      .NextVirtualRowQueue = rows,
-                                      .presentObject = PresentObject{}};
+        BoardMatrix board;
+        board.At(0, 0) = onBoard ? 1 : 2;
+        Data().SavedGameInProgress = {
+            .boardMatrix = board,
+            .CurrentLevelBrickFeatureList = {{1, {type}}, {2, {BrickTypeEnum::Normal}}},
+            .NextVirtualRowQueue = rows,
+            .presentObject = PresentObject{}};
         Manager().LoadSavedGame();
-        EXPECT_EQ(Data().currentPresentObject.has_value(), type == BrickTypeEnum::Present);
+        EXPECT_EQ(Data().currentPresentObject.has_value(), onBoard && type == BrickTypeEnum::Present);
+        EXPECT_EQ(Data().CurrentLevelBrickFeatureList.size(), 1u);
         EXPECT_EQ(LevelDiff::Instance().BlockGroupQueue(), rows);
     }
 }
