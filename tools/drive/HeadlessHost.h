@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "platform/desktop/DiskFiles.h"
@@ -11,6 +12,17 @@
 #include "platform/sdl/OffscreenRenderer.h"
 
 namespace tumbra {
+
+/// What the frames of a host that draws them, as a window does, have cost so far.
+struct FrameRecord {
+    void Add(double stepSeconds, double drawSeconds, int drawCalls);
+
+    std::int64_t frames = 0;
+    double stepSeconds = 0;  ///< All frames' logic.
+    double drawSeconds = 0;
+    double longestFrame = 0;  ///< Logic and drawing, in seconds.
+    int mostDrawCalls = 0;
+};
 
 /// A device without window, speaker or real time. It lasts while runs of the game come and go.
 class HeadlessHost {
@@ -35,6 +47,8 @@ public:
 
     std::uint64_t seed = 1;  ///< Of the next run.
     bool developmentBuild = false;
+    /// When there is one, every frame is drawn as well and timed into it.
+    std::optional<FrameRecord> drawnFrames;
 
     platform::FileFaults faults;
     platform::DiskFiles files;
