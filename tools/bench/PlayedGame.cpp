@@ -18,7 +18,8 @@ constexpr double kMicroseconds = 1e6;
 constexpr double kMilliseconds = 1e3;
 
 struct PlayedGame {
-    PlayedGame() {
+    explicit PlayedGame(bool drawn = false) {
+        if (drawn) host.drawnFrames.emplace();
         driver.Relaunch();
         SkipIntroductions();
         player.AwaitTurn();
@@ -49,7 +50,7 @@ BENCHMARK(PlayGame)->Iterations(kMoves)->Unit(benchmark::kMicrosecond);
 
 /// From the first turn of the first game on, so that the launch is not counted.
 void PlayAndDrawGame(benchmark::State& state) {
-    PlayedGame game;
+    PlayedGame game(true);
     game.host.drawnFrames.emplace();
     for ([[maybe_unused]] auto move : state) {
         game.Move();
@@ -59,6 +60,7 @@ void PlayAndDrawGame(benchmark::State& state) {
     state.counters["drawUs"] = frames.drawSeconds / static_cast<double>(frames.frames) * kMicroseconds;
     state.counters["longestMs"] = frames.longestFrame * kMilliseconds;
     state.counters["drawCalls"] = frames.mostDrawCalls;
+    state.counters["stalls"] = frames.stalls;
     state.counters["games"] = game.player.Games();
 }
 BENCHMARK(PlayAndDrawGame)->Iterations(kMoves)->Unit(benchmark::kMicrosecond);

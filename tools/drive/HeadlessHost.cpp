@@ -19,6 +19,7 @@ void FrameRecord::Add(double step, double draw, int drawCalls) {
     drawSeconds += draw;
     longestFrame = std::max(longestFrame, step + draw);
     mostDrawCalls = std::max(mostDrawCalls, drawCalls);
+    if (step + draw > kStallSeconds) ++stalls;
 }
 
 HeadlessHost::HeadlessHost(std::filesystem::path dataFolder)
@@ -40,6 +41,7 @@ void HeadlessHost::Step(Engine& engine) {
     const double step = SecondsSince(start);
     const auto drawStart = std::chrono::steady_clock::now();
     engine.Draw();
+    renderer.Present();
     drawnFrames->Add(step, SecondsSince(drawStart), renderer.DrawCalls());
 }
 

@@ -15,6 +15,9 @@ namespace tumbra {
 
 /// What the frames of a host that draws them, as a window does, have cost so far.
 struct FrameRecord {
+    /// Two frames of a window's: what a player sees as a stall.
+    static constexpr double kStallSeconds = 2.0 / 60;
+
     void Add(double stepSeconds, double drawSeconds, int drawCalls);
 
     std::int64_t frames = 0;
@@ -22,6 +25,7 @@ struct FrameRecord {
     double drawSeconds = 0;
     double longestFrame = 0;  ///< Logic and drawing, in seconds.
     int mostDrawCalls = 0;
+    int stalls = 0;
 };
 
 /// A device without window, speaker or real time. It lasts while runs of the game come and go.
