@@ -18,7 +18,8 @@ constexpr int kRuns = 3;
 constexpr double kSettlingSeconds = 1;
 constexpr double kMilliseconds = 1e3;
 
-/// Times the first change in a fresh run each iteration, and then the frames that follow it.
+/// Times the first change in a fresh run each iteration, with its first frame, and then the frames that
+/// follow.
 template <typename Prepare, typename Change>
 void TimeFirstUse(benchmark::State& state, Prepare prepare, Change change) {
     const platform::TemporaryFolder folder;
@@ -27,7 +28,8 @@ void TimeFirstUse(benchmark::State& state, Prepare prepare, Change change) {
     double longestAfter = 0;
     int drawCalls = 0;
     for ([[maybe_unused]] auto run : state) {
-        host.drawnFrames.reset();
+        // Drawn from the launch on, so that what the game showed before is drawn already.
+        host.drawnFrames.emplace();
         driver.Relaunch();
         SkipIntroductions();
         prepare(driver);
@@ -65,6 +67,14 @@ void RegisterFirstUses() {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    // What a frame of the game costs right after it has started, with no dialog: the floor of those below.
+    benchmark::RegisterBenchmark("FirstOpening/nothing",
+                                 [](benchmark::State& state) {
+                                     TimeFirstUse(state, StartPlaying, [](Driver& driver) { driver.Step(); });
+                                 })
+        ->Iterations(kRuns)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     for (const std::string& file : resources.List("UIPrefabs")) {
         const std::string path = "UIPrefabs/" + std::filesystem::path(file).stem().string();
         benchmark::RegisterBenchmark(("FirstOpening/" + path).c_str(),
