@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kSkill = 90;
 constexpr int kMoves = 1000;
+/// Fewer, because the drawing of each frame is waited for: about three games.
+constexpr int kDrawnMoves = 300;
 constexpr double kMicroseconds = 1e6;
 constexpr double kMilliseconds = 1e3;
 
@@ -63,7 +65,7 @@ void PlayAndDrawGame(benchmark::State& state) {
     state.counters["stalls"] = frames.stalls;
     state.counters["games"] = game.player.Games();
 }
-BENCHMARK(PlayAndDrawGame)->Iterations(kMoves)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlayAndDrawGame)->Iterations(kDrawnMoves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tumbra
