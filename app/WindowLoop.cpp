@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/Application.h"
+#include "app/FrameMeter.h"
 #include "app/Options.h"
 #include "app/Services.h"
 #include "engine/Run.h"
@@ -59,6 +60,7 @@ private:
         game_.Step(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
         game_.Draw();
         window_.Present();
+        if (App::IsDevelopmentBuild()) meter_.Count(window_.DrawCalls());
     }
 
     /// A late frame is not made up for, and the wait for the display counts as sleep.
@@ -83,6 +85,7 @@ private:
     platform::Window& window_;
     platform::SdlAudio& audio_;
     Engine& game_;
+    FrameMeter meter_;
     FrameClock::time_point lastFrame_ = FrameClock::now();
     FrameClock::time_point nextFrame_ = lastFrame_;
     bool focused_ = true;

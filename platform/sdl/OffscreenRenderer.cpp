@@ -1,5 +1,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 
+#include <cstdint>
+
 #include <SDL.h>
 
 namespace tumbra::platform {
@@ -9,6 +11,15 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : viewport_{0, 0, wi
 void OffscreenRenderer::Resize(int width, int height) {
     viewport_ = {0, 0, width, height};
     target_.reset();
+}
+
+void OffscreenRenderer::Present() {
+    if (!renderer_) return;
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    if (SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel) != 0) {
+        ThrowSdlError("cannot finish the frame");
+    }
 }
 
 SDL_Renderer* OffscreenRenderer::Output() {

@@ -12,7 +12,8 @@ public:
 
     void Resize(int width, int height);
     PixelRect Viewport() const override { return viewport_; }
-    void Present() override {}
+    /// Waits until the frame is drawn, as a window's present does. Until then, drawing may only be queued.
+    void Present() override;
 
 private:
     SDL_Renderer* Output() override;

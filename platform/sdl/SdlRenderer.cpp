@@ -49,6 +49,7 @@ std::unique_ptr<Texture> SdlRenderer::CreateTexture(int width, int height) {
 }
 
 void SdlRenderer::BeginFrame(Rgba background) {
+    drawCalls_ = 0;
     SDL_Renderer* output = Output();
     const SDL_Rect viewport = ToSdl(Viewport());
     SDL_RenderSetViewport(output, &viewport);
@@ -86,6 +87,7 @@ void SdlRenderer::Draw(const Texture& texture, Blend blend, std::optional<PixelR
         positions = wholePixels_.data();
         positionStride = 2 * sizeof(float);
     }
+    ++drawCalls_;
     if (SDL_RenderGeometryRaw(output, native, positions, positionStride,
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
                               static_cast<int>(vertices.size()), indices.data(),

@@ -24,6 +24,9 @@ public:
     /// The game's part of the output.
     virtual PixelRect Viewport() const = 0;
 
+    /// How many times the current frame has gone to the device so far, which costs more than what is drawn.
+    int DrawCalls() const { return drawCalls_; }
+
 protected:
     /// The device, ready to be drawn on.
     virtual SDL_Renderer* Output() = 0;
@@ -31,6 +34,7 @@ protected:
 private:
     /// The positions handed to the software renderer.
     std::vector<float> wholePixels_;
+    int drawCalls_ = 0;
 };
 
 }  // namespace tumbra::platform

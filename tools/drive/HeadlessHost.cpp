@@ -1,9 +1,26 @@
 #include "tools/drive/HeadlessHost.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 
 namespace tumbra {
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+void FrameRecord::Add(double step, double draw, int drawCalls) {
+    ++frames;
+    stepSeconds += step;
+    drawSeconds += draw;
+    longestFrame = std::max(longestFrame, step + draw);
+    mostDrawCalls = std::max(mostDrawCalls, drawCalls);
+    if (step + draw > kStallSeconds) ++stalls;
+}
 
 HeadlessHost::HeadlessHost(std::filesystem::path dataFolder)
     : files(std::move(dataFolder), [this](platform::FileStep step) { return faults.Next(step); }) {}
@@ -15,7 +32,17 @@ Host HeadlessHost::ForNewRun() {
 
 void HeadlessHost::Step(Engine& engine) {
     clock.Advance(FromSeconds(1.0 / kFrameRate));
+    if (!drawnFrames) {
+        engine.Step(kFrameSeconds);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
     engine.Step(kFrameSeconds);
+    const double step = SecondsSince(start);
+    const auto drawStart = std::chrono::steady_clock::now();
+    engine.Draw();
+    renderer.Present();
+    drawnFrames->Add(step, SecondsSince(drawStart), renderer.DrawCalls());
 }
 
 int HeadlessHost::FramesIn(double seconds) {

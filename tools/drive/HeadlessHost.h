@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "app/Options.h"
 #include "engine/Engine.h"
@@ -12,6 +13,21 @@
 #include "platform/sdl/OffscreenRenderer.h"
 
 namespace tumbra {
+
+/// What the frames of a host that draws them, as a window does, have cost so far.
+struct FrameRecord {
+    /// Two frames of a window's: what a player sees as a stall.
+    static constexpr double kStallSeconds = 2.0 / 60;
+
+    void Add(double stepSeconds, double drawSeconds, int drawCalls);
+
+    std::int64_t frames = 0;
+    double stepSeconds = 0;  ///< All frames' logic.
+    double drawSeconds = 0;
+    double longestFrame = 0;  ///< Logic and drawing, in seconds.
+    int mostDrawCalls = 0;
+    int stalls = 0;
+};
 
 /// A device without window, speaker or real time. It lasts while runs of the game come and go.
 class HeadlessHost {
@@ -38,6 +54,8 @@ public:
 
     std::uint64_t seed = 1;  ///< Of the next run.
     bool developmentBuild = false;
+    /// When there is one, every frame is drawn as well and timed into it.
+    std::optional<FrameRecord> drawnFrames;
 
     platform::FileFaults faults;
     platform::DiskFiles files;
