@@ -1,15 +1,13 @@
 #include "hud/TextMotion.h"
 
-#include <charconv>
-
+#include "engine/base/Strings.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Text.h"
 
 namespace tumbra {
 
 void CountTo(Text& text, int target, std::function<void(int)> onStep, TweenOptions options) {
-    int shown = 0;
-    std::from_chars(text.text.data(), text.text.data() + text.text.size(), shown);
+    const int shown = ParseInt(text.text).value_or(0);
 
     // The tween runs over the share of the way, since a float cannot hold every large score.
     const auto step = [shown, target, onStep = std::move(onStep)](float share) {

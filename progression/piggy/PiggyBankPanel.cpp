@@ -1,6 +1,5 @@
 #include "progression/piggy/PiggyBankPanel.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -11,6 +10,7 @@
 #include "core/util/UtilityTumbra.h"
 #include "engine/Run.h"
 #include "engine/base/Registry.h"
+#include "engine/base/Strings.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Describer.h"
 #include "engine/scene/Object.h"
@@ -47,12 +47,6 @@ constexpr float kThrowSeconds = 1;
 constexpr float kGatherDelay = 3;
 constexpr float kGatherSeconds = 1;
 constexpr float kCelebrationSeconds = 4.3f;
-
-int ShownNumber(const Text& text) {
-    int shown = 0;
-    std::from_chars(text.text.data(), text.text.data() + text.text.size(), shown);
-    return shown;
-}
 
 void SetActive(const Handle<Object>& object, bool active) {
     if (object) object->SetActive(active);
@@ -179,7 +173,7 @@ void PiggyBankPanel::UpdateGemAmount() {
     if (txtGemAmount) {
         const Handle<Text> text = txtGemAmount;
         tween::Value(
-            text->Owner(), static_cast<float>(ShownNumber(*text)), static_cast<float>(amount),
+            text->Owner(), static_cast<float>(ParseInt(text->text).value_or(0)), static_cast<float>(amount),
             [text](float shown) { text->text = std::to_string(static_cast<int>(std::lround(shown))); },
             {.time = kCountSeconds, .ease = Ease::Linear});
     }
