@@ -219,7 +219,11 @@ void GameEngine::RemoveOneBlowingBrick(int brickId) {
     CastThunders(neighborBricks);
     for (const BlownNeighbor& blown : neighborBricks) {
         const BrickFeature* feature = data.FindFeature(blown.BrickId);
-        if (feature && feature->BrickType != BrickTypeEnum::Blowing) {
+        // The electrified brick itself scores its width alone; other blowing bricks of its chain score
+        // nothing.
+        if (feature && (blown.BrickId == brickId || feature->BrickType != BrickTypeEnum::Blowing)) {
+            Log::Info("Charger scores row {} column {}, width {}, factor 1", blown.Ypos, blown.Xpos,
+                      BrickWidth(blown.BrickId));
             ScoreBlownBrick(blown, 1, *feature);
             PayReward(blown.BrickId, *feature);
         }

@@ -49,14 +49,14 @@ TEST_F(Clearing, FullRowsScoreByComboAndTakeTheirChains) {
     Check({"the level multiplies", {"ccccdddd", "aaaabbbb"}, {}, 8 * (3 + 6)}, Clear, 3);
 }
 
-TEST_F(Clearing, TheChargerScoresOnceAndLeavesFrozenBricks) {
+TEST_F(Clearing, TheChargerScoresItsTargetByWidthAndLeavesFrozenBricks) {
     const Case cases[] = {
-        {"neighbours", {".cc.d...", "aaXXb..e"}, {"....d...", ".......e"}, 5},
-        {"frozen", {"##Xa...."}, {"##......"}, 3},
+        {"neighbours", {".cc.d...", "aaXXb..e"}, {"....d...", ".......e"}, 2 + 5},
+        {"frozen", {"##Xa...."}, {"##......"}, 1 + 3},
         {"a brick caught at its right end",
          {"b....c..", "YYYY.d..", "e..X.f.."},
          {".....c..", ".....d..", ".....f.."},
-         2},
+         1 + 2},
     };
     for (const Case& test : cases) {
         Check(
