@@ -109,6 +109,11 @@ void RewardedVideo::Play(Request request) {
         return Run(request.onOffline && !App::IsOnline() ? request.onOffline : request.onNoVideo);
     }
 
+    if (source != Source::Pool) {
+        if (request.reportsPending) report(ButtonResult::PENDING);
+        // Before the show, so that a network that ends its video at once also ends the waiting.
+        Run(request.onWaiting);
+    }
     const auto showing = std::make_shared<Showing>(*this, request);
     const Action reward = [showing] { showing->Reward(); };
     const Action close = [showing] { showing->Close(); };
@@ -117,8 +122,6 @@ void RewardedVideo::Play(Request request) {
         return report(ButtonResult::SUCCESS);
     }
     source == Source::Second ? ShowOnSecondNetwork(reward, close) : ShowOnThirdNetwork(reward, close);
-    if (request.reportsPending) report(ButtonResult::PENDING);
-    Run(request.onWaiting);
 }
 
 }  // namespace tumbra
