@@ -129,6 +129,21 @@ TEST_F(HomeFlow, TheFriendsBoardKeepsOnlyItsLastRowsAndClosesToTheButtons) {
     EXPECT_THAT(Buttons(), Not(Contains("btnCloseBottomMenu")));
 }
 
+TEST_F(HomeFlow, TheBackKeyClosesAnOpenPanelOfTheBarBeforeItQuits) {
+    for (const char* opener : {"btnMasks", "btnSkins"}) {
+        SCOPED_TRACE(opener);
+        driver.Tap(opener);
+        EXPECT_THAT(Buttons(), Contains("btnCloseBottomMenu"));
+        driver.Back();
+        EXPECT_THAT(Buttons(), Contains("BtnShop"));
+        EXPECT_EQ(driver.Quits(), 0);
+    }
+    driver.Tap("btnSkins");
+    driver.Tap("btnCloseBottomMenu");
+    driver.Back();
+    EXPECT_EQ(driver.Quits(), 1);
+}
+
 TEST_F(HomeFlow, TheSwitchesFlipOnEveryTapAndOutlastTheRun) {
     driver.Tap("btnSettings");
     AwaitScene(Scenes::kSettings);

@@ -19,6 +19,7 @@ public:
     /// There is one slot, not a stack: the earlier override is dropped.
     void SetOverrideAction(Action action);
     void DeleteOverrideAction() { ActionToPerform = nullptr; }
+    const Action& OverrideAction() const { return ActionToPerform; }
 
 private:
     void OnUpdate() override;

@@ -14,6 +14,7 @@
 #include "progression/skins/BuySkinHelper.h"
 #include "services/social/SocialFBManager.h"
 #include "services/social/SocialLeaderBoardItemGUI.h"
+#include "ui/dialogs/UILoader.h"
 
 namespace tumbra {
 namespace {
@@ -74,6 +75,7 @@ void HomeBottomMenuHelper::ShowBottomMenu() {
 }
 
 void HomeBottomMenuHelper::HideBottomMenu() {
+    ReturnBackKey();
     Owner().SetActive(false);
 }
 
@@ -105,6 +107,7 @@ void HomeBottomMenuHelper::HideAll() {
 }
 
 void HomeBottomMenuHelper::ShrinkBottomMenu() {
+    ReturnBackKey();
     Reshape(*pnlHomeBottomBg, kShrunk);
     btnCloseBottomMenu->Owner().SetActive(false);
 }
@@ -113,6 +116,22 @@ void HomeBottomMenuHelper::EnlargeBottomMenu() {
     Reshape(*pnlHomeBottomBg, kEnlarged);
     btnCloseBottomMenu->Owner().SetActive(true);
     btnCloseBottomMenu->ReplaceListeners(*this, [this] { ShowBottomMenu(); });
+    TakeBackKey();
+}
+
+void HomeBottomMenuHelper::TakeBackKey() {
+    BackButtonAction& backKey = BackButtonAction::SingleInstance();
+    if (!backKeyBefore) backKeyBefore = backKey.OverrideAction();
+    backKey.SetOverrideAction([this] { ShowBottomMenu(); });
+}
+
+// A dialog in front keeps the key: closing the last dialog clears it anyway.
+void HomeBottomMenuHelper::ReturnBackKey() {
+    if (!backKeyBefore) return;
+    if (!UILoader::Instance().HasDialogShowing()) {
+        BackButtonAction::SingleInstance().SetOverrideAction(std::move(*backKeyBefore));
+    }
+    backKeyBefore.reset();
 }
 
 void HomeBottomMenuHelper::FBButton_Clicked() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/data/Template.h"
 #include "engine/scene/Component.h"
+#include "ui/dialogs/BackButtonAction.h"
 
 namespace tumbra {
 
@@ -43,6 +46,11 @@ public:
 private:
     void OnStart() override;
     void Open(Object& panel);
+    /// While a panel is open the back key closes it; what it did before comes back when the bar shrinks.
+    void TakeBackKey();
+    void ReturnBackKey();
+
+    std::optional<BackButtonAction::Action> backKeyBefore;
 };
 
 }  // namespace tumbra
