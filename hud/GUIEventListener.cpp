@@ -3,6 +3,7 @@
 #include "boosters/use/BoosterEvent.h"
 #include "core/SingletonManager.h"
 #include "core/animation/AnimTimingManager.h"
+#include "core/board/GameLogic.h"
 #include "core/levels/GameEngineTimeBased.h"
 #include "core/levels/LevelManager.h"
 #include "core/play/Main.h"
@@ -62,6 +63,9 @@ Handle<GUIEventListener> GUIEventListener::Instance() {
 }
 
 void GUIEventListener::PauseGame() {
+    // A game that has ended goes on to its revival offer or its game-over page, which a pause menu would only
+    // hide; a revived board would even fill up behind it.
+    if (GameLogic::SingleInstance().levelOver.has_value()) return;
     GUIManager::SetGameRunning(false);
     UILoader::Instance().PushDialog(UIPrefabs::panelPauseGame);
 }

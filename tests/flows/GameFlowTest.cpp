@@ -219,6 +219,21 @@ TEST_F(GameFlow, TheRevivalCrashTakesTheFeaturesAndARefusalEndsTheGame) {
     EXPECT_EQ(CurrentProfile().Count_TotalGameEnd, 2);
 }
 
+TEST_F(GameFlow, AGameCannotBePausedOnceItHasEndedUntilItIsRevived) {
+    ArriveAtHome();
+    CurrentProfile().Count_TotalGameEnd = 1;
+    StartGame();
+    PlayBadlyToTheEnd();
+    driver.Tap("btnPause");
+    driver.Wait(3.2);
+    EXPECT_FALSE(FindObject("CanvasPauseMenu")) << "a revived board would fill behind it";
+
+    TapWhenReady("btnRevive");
+    AwaitMyTurn();
+    driver.Tap("btnPause");
+    EXPECT_TRUE(FindObject("CanvasPauseMenu"));
+}
+
 TEST_F(GameFlow, EveryVerdictHasATitleInEveryLanguage) {
     for (const char* language : {"English", "Chinese", "Arabic"}) {
         Do(fmt::format("language {}", language));
