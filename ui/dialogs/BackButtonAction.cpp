@@ -27,6 +27,7 @@ BackButtonAction& BackButtonAction::SingleInstance() {
 void BackButtonAction::SetOverrideAction(Action action) {
     Log::Info("New override action added ");
     ActionToPerform = std::move(action);
+    ++overrideChanges;
 }
 
 void BackButtonAction::OnUpdate() {

@@ -18,14 +18,20 @@ public:
     void SetDefaultAction(Action action) { SceneDefaultAction = std::move(action); }
     /// There is one slot, not a stack: the earlier override is dropped.
     void SetOverrideAction(Action action);
-    void DeleteOverrideAction() { ActionToPerform = nullptr; }
+    void DeleteOverrideAction() {
+        ActionToPerform = nullptr;
+        ++overrideChanges;
+    }
     const Action& OverrideAction() const { return ActionToPerform; }
+    /// Counts the changes of the override, so that a borrower can tell whether it is still its own.
+    int OverrideChanges() const { return overrideChanges; }
 
 private:
     void OnUpdate() override;
 
     Action SceneDefaultAction;
     Action ActionToPerform;
+    int overrideChanges = 0;
 };
 
 }  // namespace tumbra

@@ -119,18 +119,20 @@ void HomeBottomMenuHelper::EnlargeBottomMenu() {
     TakeBackKey();
 }
 
+// A dialog in front keeps the key.
 void HomeBottomMenuHelper::TakeBackKey() {
+    if (UILoader::Instance().HasDialogShowing()) return;
     BackButtonAction& backKey = BackButtonAction::SingleInstance();
     if (!backKeyBefore) backKeyBefore = backKey.OverrideAction();
     backKey.SetOverrideAction([this] { ShowBottomMenu(); });
+    backKeyTaken = backKey.OverrideChanges();
 }
 
-// A dialog in front keeps the key: closing the last dialog clears it anyway.
+// Whoever set the key since then keeps it.
 void HomeBottomMenuHelper::ReturnBackKey() {
     if (!backKeyBefore) return;
-    if (!UILoader::Instance().HasDialogShowing()) {
-        BackButtonAction::SingleInstance().SetOverrideAction(std::move(*backKeyBefore));
-    }
+    BackButtonAction& backKey = BackButtonAction::SingleInstance();
+    if (backKey.OverrideChanges() == backKeyTaken) backKey.SetOverrideAction(std::move(*backKeyBefore));
     backKeyBefore.reset();
 }
 

@@ -51,6 +51,7 @@ private:
     void ReturnBackKey();
 
     std::optional<BackButtonAction::Action> backKeyBefore;
+    int backKeyTaken = 0;  ///< The key's count of changes when the bar set it.
 };
 
 }  // namespace tumbra
