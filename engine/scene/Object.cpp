@@ -177,6 +177,11 @@ void Object::SetLocalPosition(Vec3 position) {
     MarkMoved();
 }
 
+void Object::SetLocalX(float x) {
+    const Vec3 place = LocalPosition();
+    SetLocalPosition({x, place.y, place.z});
+}
+
 void Object::SetAnchoredPosition(Vec2 position) {
     layout_.position = Vec3(position, layout_.position.z);
     MarkMoved();

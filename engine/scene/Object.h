@@ -82,6 +82,8 @@ public:
     /// From the parent's pivot.
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 position);
+    /// Keeps the local y and depth.
+    void SetLocalX(float x);
     /// From the anchors.
     Vec2 AnchoredPosition() const { return layout_.position; }
     void SetAnchoredPosition(Vec2 position);
