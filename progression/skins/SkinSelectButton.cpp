@@ -70,10 +70,7 @@ void SkinSelectButton::btnShowSkinSelection_Clicked(bool hasPlayButton) {
     const RemoveAdsForNDaysUtility& adFree = RemoveAdsForNDaysUtility::SingleInstance();
     Log::Info("RemoveAdsPurchased: {}, ad-free days: {}, until {}", profile.RemoveAdsPurchased,
               adFree.IsRemoveAdsActive(), ToText(profile.RemoveAdsForNDaysEndTime));
-    if (!profile.RemoveAdsPurchased && !adFree.IsRemoveAdsActive()) {
-        Kov_AdsManage::isHadInterstitial() ? Kov_AdsManage::ShowInterstitial()
-                                           : Kov_AdsManage::ShowInterstitialFallback();
-    }
+    Kov_AdsManage::OfferInterstitial();
     const Handle<Main> main = SingletonManager::Instance().Main();
     if (main && !main->GameIdle) return;
 
