@@ -162,10 +162,7 @@ TEST_F(PresentsFlow, TheDepositIsMadeOnceWhenTheGameIsLeftBeforeTheGemsArrive) {
     driver.Wait(20.2);
     ASSERT_EQ(Logged("TIMEOUT"), 1);
 
-    TapWhenReady("btnPause");
-    TapWhenReady("btnExit");
-    TapWhenReady("btnConfirm");
-    AwaitScene(Scenes::kLoader);
+    PauseAndConfirm("btnExit");
     driver.Wait(6);
     EXPECT_EQ(CurrentProfile().PiggyBankAmount, 452);
     EXPECT_GT(CurrentProfile().PiggyBankOfferEndDate, host.clock.Now());
@@ -183,10 +180,7 @@ TEST_F(PresentsFlow, ACollectedPresentIsCreditedOnceWhenTheGameIsLeftBeforeItLan
     TapWhenReady("btnWatchPresent");
     Await("the video's reward", [this] { return Logged("REWARDED") == 1; });
 
-    TapWhenReady("btnPause");
-    TapWhenReady("btnExit");
-    TapWhenReady("btnConfirm");
-    AwaitScene(Scenes::kLoader);
+    PauseAndConfirm("btnExit");
     EXPECT_EQ(CurrentProfile().Gems, 12);
     driver.Wait(5);
     EXPECT_EQ(CurrentProfile().Gems, 12);
