@@ -70,7 +70,6 @@ public:
     std::size_t SiblingIndex() const;
     /// Within a canvas, later siblings are drawn over earlier ones.
     void SetSiblingIndex(std::size_t index);
-    void MoveToFront() { SetSiblingIndex(SIZE_MAX); }
 
     // Place and size.
 
