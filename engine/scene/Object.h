@@ -67,9 +67,8 @@ public:
     Object& Child(std::size_t index) const { return *children_.at(index); }
     /// Whether this is `ancestor` or stands below it.
     bool IsWithin(const Object& ancestor) const;
-    std::size_t SiblingIndex() const;
     /// Within a canvas, later siblings are drawn over earlier ones.
-    void SetSiblingIndex(std::size_t index);
+    std::size_t SiblingIndex() const;
 
     // Place and size.
 
