@@ -47,16 +47,11 @@ constexpr std::array<Inks, kBackdropCount> kInksByBackdrop{{
     {Constants::colorShadowLevel5, Constants::colorOutlineLevel5},
 }};
 
-void SetLocalX(Object& object, float x) {
-    const Vec3 place = object.LocalPosition();
-    object.SetLocalPosition({x, place.y, place.z});
-}
-
 /// The line waits off screen to the left until its delay is over, whichever side it comes from.
 void SlideIn(Object& line, float fromX, float delay) {
     line.SetActive(true);
-    SetLocalX(line, -kOffScreenX);
-    tween::Value(line, fromX, 0, [&line](float x) { SetLocalX(line, x); },
+    line.SetLocalX(-kOffScreenX);
+    tween::Value(line, fromX, 0, [&line](float x) { line.SetLocalX(x); },
                  {.time = kLineSlideTime, .delay = delay, .ease = Ease::OutBack});
 }
 

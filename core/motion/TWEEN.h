@@ -37,7 +37,6 @@ public:
 
     /// Begins a fresh leg from now, and leaves the node on or off.
     void Edit(TweenDefinition definition);
-    const TweenDefinition& Definition() const { return definition_; }
     const std::string& Name() const { return definition_.name; }
 
     /// Starts afresh from the present value, with the time that is left divided by the factor.

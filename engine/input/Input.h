@@ -33,8 +33,6 @@ public:
     bool PointerWentDown() const { return !fingers_.empty() && fingers_.front().wentDown; }
     bool PointerIsHeld() const { return !fingers_.empty() && !fingers_.front().wentUp; }
     bool PointerWentUp() const { return !fingers_.empty() && fingers_.front().wentUp; }
-    /// In the order in which they touched, with those that lifted in this frame.
-    const std::vector<Finger>& Fingers() const { return fingers_; }
 
     /// A held key goes down once.
     bool KeyWentDown(char key) const { return keysDown_.find(key) != std::string::npos; }

@@ -112,14 +112,6 @@ std::size_t Object::SiblingIndex() const {
     return static_cast<std::size_t>(place - siblings.begin());
 }
 
-void Object::SetSiblingIndex(std::size_t index) {
-    if (dying_) return;
-    auto& siblings = Siblings();
-    const auto from = siblings.begin() + static_cast<std::ptrdiff_t>(SiblingIndex());
-    const auto to = siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size() - 1));
-    from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
-}
-
 void Object::MarkMoved() {
     if (std::exchange(moved_, true)) return;
     for (const auto& child : children_) {
@@ -175,6 +167,11 @@ void Object::SetPosition(Vec3 position) {
 void Object::SetLocalPosition(Vec3 position) {
     layout_.position = position - Vec3(AnchorPoint(), 0);
     MarkMoved();
+}
+
+void Object::SetLocalX(float x) {
+    const Vec3 place = LocalPosition();
+    SetLocalPosition({x, place.y, place.z});
 }
 
 void Object::SetAnchoredPosition(Vec2 position) {

@@ -67,10 +67,8 @@ public:
     Object& Child(std::size_t index) const { return *children_.at(index); }
     /// Whether this is `ancestor` or stands below it.
     bool IsWithin(const Object& ancestor) const;
-    std::size_t SiblingIndex() const;
     /// Within a canvas, later siblings are drawn over earlier ones.
-    void SetSiblingIndex(std::size_t index);
-    void MoveToFront() { SetSiblingIndex(SIZE_MAX); }
+    std::size_t SiblingIndex() const;
 
     // Place and size.
 
@@ -82,6 +80,8 @@ public:
     /// From the parent's pivot.
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 position);
+    /// Keeps the local y and depth.
+    void SetLocalX(float x);
     /// From the anchors.
     Vec2 AnchoredPosition() const { return layout_.position; }
     void SetAnchoredPosition(Vec2 position);

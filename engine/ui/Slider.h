@@ -13,7 +13,6 @@ public:
     float Value() const { return value_; }
     /// Clamped to the range.
     void SetValue(float value);
-    float MaxValue() const { return maxValue_; }
     void SetMaxValue(float maxValue);
 
     Handle<Object> fill;

@@ -16,11 +16,6 @@ constexpr float kDialogScale = 1.2f;
 constexpr float kOffStageX = -700;
 constexpr float kSlideSeconds = 0.5f;
 
-void PlaceAtX(Object& object, float x) {
-    const Vec3 place = object.LocalPosition();
-    object.SetLocalPosition({x, place.y, place.z});
-}
-
 }  // namespace
 
 TUMBRA_COMPONENT(DialogPiggyBank);
@@ -33,7 +28,7 @@ void DialogPiggyBank::Describe(Describer& type) {
 void DialogPiggyBank::Show() {
     Dialog::Show();
     Owner().SetLocalScale({kDialogScale, kDialogScale, 1});
-    PlaceAtX(*pnlPiggyBankBackground, kOffStageX);
+    pnlPiggyBankBackground->SetLocalX(kOffStageX);
     tween::MoveXTo(*pnlPiggyBankBackground, 0,
                    {.time = kSlideSeconds, .ease = Ease::OutBack, .space = Space::Local, .onComplete = [] {
                         Main::SetGestureInput(false);

@@ -11,15 +11,6 @@
 #include "progression/piggy/PiggyBankRules.h"
 
 namespace tumbra {
-namespace {
-
-/// Keeps its y and z.
-void PlaceAtX(Object& object, float x) {
-    const Vec3 place = object.LocalPosition();
-    object.SetLocalPosition({x, place.y, place.z});
-}
-
-}  // namespace
 
 TUMBRA_COMPONENT(PiggyBankProgress);
 
@@ -48,8 +39,8 @@ void PiggyBankProgress::UpdateProgressBar() {
     if (txtGemRight) txtGemRight->text = std::to_string(Constants::PiggyBankThresholdMax);
     if (imgGemRight) {
         const float right = imgGemRight->LocalPosition().x;
-        if (txtGemMid) PlaceAtX(txtGemMid->Owner(), PiggyMidMarkX(right, txtGemMid->Owner().Size().x));
-        if (imgGemMid) PlaceAtX(*imgGemMid, PiggyMidMarkX(right, imgGemMid->Size().x));
+        if (txtGemMid) txtGemMid->Owner().SetLocalX(PiggyMidMarkX(right, txtGemMid->Owner().Size().x));
+        if (imgGemMid) imgGemMid->SetLocalX(PiggyMidMarkX(right, imgGemMid->Size().x));
     }
     if (!imgProgressBar || !imgProgressBarBack) return;
     const float width = PiggyFillWidth(imgProgressBarBack->Size().x, imgProgressBar->AnchoredPosition().x,

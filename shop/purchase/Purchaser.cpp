@@ -131,8 +131,7 @@ void Purchaser::BtnGemBuyPiggyBank_Clicked() {
 }
 
 void Purchaser::BtnRemoveAds_Clicked() {
-    if (CurrentProfile().RemoveAdsPurchased)
-        return ShowMessage(Localized("txt_Financial_RemoveAds_Purchased"));
+    if (CurrentProfile().RemoveAdsPurchased) return ShowAdsAlreadyRemoved();
     Buy(std::string(ShopCatalogue::kRemoveAd));
 }
 

@@ -191,6 +191,10 @@ void PurchaserBase::ShowMessage(std::string text) {
     });
 }
 
+void PurchaserBase::ShowAdsAlreadyRemoved() {
+    ShowMessage(Localized("txt_Financial_RemoveAds_Purchased"));
+}
+
 Handle<Object> PurchaserBase::PushInfo(std::string text, std::function<void()> onClosed) {
     DialogInfo& dialog = DialogInfo::Push(std::move(text));
     dialog.animationType = Dialog::AnimationType::None;

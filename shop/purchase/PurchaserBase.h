@@ -48,6 +48,8 @@ protected:
     /// Decides, once for each install, whether the player lives in the consent area.
     void checkForGDPR();
 
+    /// The answer to a second buy of the ad removal.
+    void ShowAdsAlreadyRemoved();
     /// Ends a buy that brought nothing.
     void Fail(std::string_view messageKey);
     static void LogInitializeFailure(platform::InitializationFailure reason);

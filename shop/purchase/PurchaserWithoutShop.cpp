@@ -22,7 +22,6 @@
 namespace tumbra {
 namespace {
 
-constexpr std::string_view kAlreadyBoughtKey = "txt_Financial_RemoveAds_Purchased";
 /// How long the counters wait when no panel celebrates, and how much longer the message does.
 constexpr float kPlainCelebrationSeconds = 1;
 constexpr float kMessageLagSeconds = 0.5f;
@@ -66,7 +65,7 @@ void PurchaserWithoutShop::OnInitializeFailed(platform::InitializationFailure re
 
 void PurchaserWithoutShop::Btn_RemoveAdsClicked() {
     SoundTrigger::Instance().PlayButtonClick();
-    if (CurrentProfile().RemoveAdsPurchased) return ShowMessage(Localized(kAlreadyBoughtKey));
+    if (CurrentProfile().RemoveAdsPurchased) return ShowAdsAlreadyRemoved();
     IsInitialized() ? RemoveAds_Invoked() : WaitForStore(removeAdBuyingInvoke);
 }
 
@@ -84,8 +83,7 @@ void PurchaserWithoutShop::WaitForStore(bool& waitingBuy) {
 }
 
 void PurchaserWithoutShop::RemoveAds_Invoked() {
-    if (CurrentProfile().RemoveAdsPurchased && IsOnFullScreenShop())
-        return ShowMessage(Localized(kAlreadyBoughtKey));
+    if (CurrentProfile().RemoveAdsPurchased && IsOnFullScreenShop()) return ShowAdsAlreadyRemoved();
     BuyProductID(ShopCatalogue::kRemoveAd);
 }
 

@@ -53,6 +53,13 @@ void FlowTest::TapWhenReady(std::string_view button, double seconds) {
     driver.Tap(button);
 }
 
+void FlowTest::PauseAndConfirm(std::string_view action) {
+    TapWhenReady("btnPause");
+    TapWhenReady(action);
+    TapWhenReady("btnConfirm");
+    AwaitScene(Scenes::kLoader);
+}
+
 void FlowTest::AwaitScene(std::string_view scene) {
     Await(scene, [&] { return Scene::ActiveName() == scene; });
     driver.Step();

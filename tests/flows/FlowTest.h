@@ -27,6 +27,8 @@ protected:
     void PlayBadMove();
     /// Until the board is full.
     void PlayBadlyToTheEnd();
+    /// Takes a pause-menu action that asks first, confirms it and waits for the loader.
+    void PauseAndConfirm(std::string_view action);
     /// Sits through the XP dialog, and the chest with its cards, until the page's buttons can be reached.
     void ReachGameOverPage();
 

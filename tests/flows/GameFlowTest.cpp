@@ -30,15 +30,7 @@ float Gape() {
     return SingletonManager::Instance().Main()->imgGameOverDangerTeethTop->LocalPosition().y;
 }
 
-class GameFlow : public FlowTest {
-protected:
-    void PauseAndConfirm(std::string_view action) {
-        TapWhenReady("btnPause");
-        TapWhenReady(action);
-        TapWhenReady("btnConfirm");
-        AwaitScene(Scenes::kLoader);
-    }
-};
+class GameFlow : public FlowTest {};
 
 TEST_F(GameFlow, FirstLaunchLeadsThroughTheTutorialAndAGameOverToHome) {
     TapWhenReady("btnTutorialModalContinue");

@@ -27,8 +27,6 @@ constexpr std::string_view kPresentOverGap =
     R"(board [{"row":0,"column":0,"width":4},{"row":0,"column":5,"width":3},{"row":1,"column":0,"type":"Present"}])";
 constexpr double kWholeVideo = 6;
 constexpr double kCollection = 3.5;
-/// From the clearing drag to the end of the side panel's countdown, which starts as the present lands.
-constexpr double kUntilTimeOut = 0.5 + 3 + 20;
 
 enum class Route { Popup, Panel };
 enum class Reward { Gems, Smasher };
@@ -162,10 +160,7 @@ TEST_F(PresentsFlow, TheDepositIsMadeOnceWhenTheGameIsLeftBeforeTheGemsArrive) {
     driver.Wait(20.2);
     ASSERT_EQ(Logged("TIMEOUT"), 1);
 
-    TapWhenReady("btnPause");
-    TapWhenReady("btnExit");
-    TapWhenReady("btnConfirm");
-    AwaitScene(Scenes::kLoader);
+    PauseAndConfirm("btnExit");
     driver.Wait(6);
     EXPECT_EQ(CurrentProfile().PiggyBankAmount, 452);
     EXPECT_GT(CurrentProfile().PiggyBankOfferEndDate, host.clock.Now());
@@ -183,10 +178,7 @@ TEST_F(PresentsFlow, ACollectedPresentIsCreditedOnceWhenTheGameIsLeftBeforeItLan
     TapWhenReady("btnWatchPresent");
     Await("the video's reward", [this] { return Logged("REWARDED") == 1; });
 
-    TapWhenReady("btnPause");
-    TapWhenReady("btnExit");
-    TapWhenReady("btnConfirm");
-    AwaitScene(Scenes::kLoader);
+    PauseAndConfirm("btnExit");
     EXPECT_EQ(CurrentProfile().Gems, 12);
     driver.Wait(5);
     EXPECT_EQ(CurrentProfile().Gems, 12);

@@ -40,10 +40,6 @@ std::string HostTest::ReadTestFile(std::string_view path) {
     return *bytes;
 }
 
-void HostTest::ForgiveFailuresSoFar() {
-    expectedFailures_ = Log::FailureCount() - failuresBefore_;
-}
-
 std::vector<std::string> HostTest::LogLines(Log::Level least) const {
     const std::scoped_lock lock(logLock_);
     std::vector<std::string> lines;

@@ -31,8 +31,6 @@ protected:
 
     /// Announces this many more failures, before or after they happen.
     void ExpectFailures(int count) { expectedFailures_ += count; }
-    /// For tests that provoke an unknown number of failures.
-    void ForgiveFailuresSoFar();
 
     /// What was logged at this level or a graver one.
     std::vector<std::string> LogLines(Log::Level least = Log::Level::Info) const;

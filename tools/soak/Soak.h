@@ -41,7 +41,6 @@ private:
     void PlayGame(int game);
     void Do(const std::string& line);
     void Check();
-    void ExpectPlayableWithin(int inputs, std::string_view what);
     void PrintFigures(int game);
     [[noreturn]] void Fail(const std::string& fault);
 
