@@ -35,8 +35,8 @@ protected:
     }
 
     /// Reaches a break in the game, closes the advert if one comes, and returns the network that sent it.
-    int InterstitialNetwork() {
-        Kov_AdsManage::OfferInterstitial();
+    int InterstitialNetwork(const std::function<void()>& reachBreak = Kov_AdsManage::OfferInterstitial) {
+        reachBreak();
         driver.Step(3);
         const int network = ShowingNetwork();
         if (network != 0) CloseAdvert();
@@ -192,6 +192,17 @@ TEST_F(AdsFlowTest, InterstitialsFallBackAtTheRemotePeriodAndSpareThoseWhoPaid) 
     EXPECT_EQ(InterstitialNetwork(), 0);
     driver.Skip(2 * 24 * 3600);
     EXPECT_EQ(InterstitialNetwork(), 3);
+}
+
+TEST_F(AdsFlowTest, TheSkinButtonAsksByTheSameRule) {
+    const auto openSkins = [this] { TapWhenReady("btnChangeSkin"); };
+    driver.Wait(15);
+    EXPECT_EQ(InterstitialNetwork(openSkins), 1);
+    driver.Back();
+
+    driver.Wait(61);
+    CurrentProfile().RemoveAdsPurchased = true;
+    EXPECT_EQ(InterstitialNetwork(openSkins), 0);
 }
 
 TEST_F(AdsFlowTest, AnEmptyVideoPoolIsLeftAloneForAWholePeriod) {
