@@ -27,8 +27,6 @@ constexpr std::string_view kPresentOverGap =
     R"(board [{"row":0,"column":0,"width":4},{"row":0,"column":5,"width":3},{"row":1,"column":0,"type":"Present"}])";
 constexpr double kWholeVideo = 6;
 constexpr double kCollection = 3.5;
-/// From the clearing drag to the end of the side panel's countdown, which starts as the present lands.
-constexpr double kUntilTimeOut = 0.5 + 3 + 20;
 
 enum class Route { Popup, Panel };
 enum class Reward { Gems, Smasher };
