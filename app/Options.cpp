@@ -19,7 +19,7 @@ constexpr int kLargestSide = 8192;
 Options::Size ParseSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     const int width = ParseInt(text.substr(0, cross)).value_or(0);
-    const int height = cross == text.npos ? 0 : ParseInt(text.substr(cross + 1)).value_or(0);
+    const int height = cross == std::string_view::npos ? 0 : ParseInt(text.substr(cross + 1)).value_or(0);
     if (std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
         throw CLI::ValidationError("--size", fmt::format("'{}' is not WIDTHxHEIGHT with sides from {} to {}",
                                                          text, kSmallestSide, kLargestSide));

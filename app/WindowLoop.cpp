@@ -38,6 +38,7 @@ Vec2 ScreenSizeOf(const platform::Window& window) {
 
 /// Steps and draws the game at its frame rate. A minimised window stands for an app in the background: the
 /// game is paused and silent, and the loop only waits for events.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, so nothing is destroyed through a base.
 class WindowLoop final : private platform::Window::Listener {
 public:
     WindowLoop(platform::Window& window, platform::SdlAudio& audio, Engine& game)

@@ -39,6 +39,8 @@ public:
     static constexpr float kLongestStep = 0.1f;
 
     explicit Engine(const Host& host);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
     ~Engine();
 
     /// Runs one frame's logic.

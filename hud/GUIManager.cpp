@@ -81,7 +81,8 @@ void GUIManager::LevelUpProgress() {
     const int gained = data.CurrentScore - level.PreviousLevelUpScore;
     const int needed = level.TargetLevelUpScore - level.PreviousLevelUpScore;
     // The last level repeats with a target that is already reached.
-    const float share = needed > 0 ? static_cast<float>(gained) / static_cast<float>(needed) : gained > 0;
+    const float share =
+        needed > 0 ? static_cast<float>(gained) / static_cast<float>(needed) : (gained > 0 ? 1.0f : 0.0f);
     SingletonManager::Instance().Main()->sliderLevelUp->SetValue(share);
 }
 

@@ -68,8 +68,9 @@ void FadeInSubtitle(Text& subtitle, Object& title) {
 /// A dialog that was opened during the intro keeps the game waiting.
 Routine StartGameAndFade(Handle<Text> go) {
     co_await Seconds(1);
-    while (UILoader::Instance().HasDialogShowing())
+    while (UILoader::Instance().HasDialogShowing()) {
         co_await NextFrame();
+    }
     FadeText(*go, 1, 0, {.time = 0.3f, .ease = Ease::Linear, .onComplete = [] {
                              Panels().CanvasGameStartLite->SetActive(false);
                          }});

@@ -9,7 +9,7 @@ namespace {
 std::string WithoutBlanks(const std::string& text) {
     constexpr std::string_view kBlanks = " \t\r";
     const std::size_t first = text.find_first_not_of(kBlanks);
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ KeyValues ParseKeyValues(std::string_view text) {
     std::istringstream lines{std::string(text)};
     for (std::string line; std::getline(lines, line);) {
         const std::size_t equals = line.find('=');
-        if (equals == line.npos || line.starts_with('#')) continue;
+        if (equals == std::string::npos || line.starts_with('#')) continue;
         values[WithoutBlanks(line.substr(0, equals))] = WithoutBlanks(line.substr(equals + 1));
     }
     return values;

@@ -10,8 +10,8 @@ std::string EscapeUrl(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        escaped +=
-            std::isalnum(byte) || c == '-' || c == '_' ? std::string(1, c) : fmt::format("%{:02X}", byte);
+        escaped += std::isalnum(byte) != 0 || c == '-' || c == '_' ? std::string(1, c)
+                                                                   : fmt::format("%{:02X}", byte);
     }
     return escaped;
 }

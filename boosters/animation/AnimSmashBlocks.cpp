@@ -166,7 +166,7 @@ Routine AnimSmashBlocks::WaitAndExecuteReplace(float seconds, std::vector<Placed
     for (const PlacedBrick& piece : pieces) {
         const BrickFeature* feature = GameData::SingleInstance().FindFeature(piece.id);
         // A change of skin has rebuilt the board from the matrix, pieces included.
-        if (feature && !FindBrickObject(piece.id)) board.ShowBrick(piece, *feature);
+        if (feature != nullptr && !FindBrickObject(piece.id)) board.ShowBrick(piece, *feature);
     }
 }
 

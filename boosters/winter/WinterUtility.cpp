@@ -42,7 +42,7 @@ void WinterUtility::FreezeOneBlock() {
     std::vector<Handle<Object>> bricks = FindTagged(kBrickTag);
     std::erase_if(bricks, [](const Handle<Object>& brick) {
         const BrickFeature* feature = GameData::SingleInstance().FindFeature(BrickIdOf(*brick).value_or(0));
-        return !feature || !CanFreeze(*feature);
+        return feature == nullptr || !CanFreeze(*feature);
     });
     if (bricks.empty()) return Log::Error("FreezeOneBlock: no brick can freeze");
 

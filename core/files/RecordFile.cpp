@@ -35,6 +35,7 @@ T Load(const Value& value) {
 
 std::vector<Value> StoreEach(const auto& items) {
     std::vector<Value> values;
+    values.reserve(std::size(items));
     for (const auto& item : items)
         values.push_back(Store(item));
     return values;
@@ -145,6 +146,7 @@ template <class T>
 struct Codec<std::map<int, T>> {
     static Value Store(const std::map<int, T>& map) {
         std::vector<std::pair<std::string, Value>> entries;
+        entries.reserve(map.size());
         for (const auto& [key, content] : map)
             entries.emplace_back(std::to_string(key), tumbra::Store(content));
         return nrbf::MakeDictionary(Codec<T>::StoredType(), std::move(entries));

@@ -17,6 +17,7 @@ namespace tumbra {
 template <class T>
 inline constexpr std::string_view kStoredName{};
 
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): only a macro can turn the type into its name.
 #define TUMBRA_STORED(T) \
     template <>          \
     inline constexpr std::string_view kStoredName<T> = #T
@@ -37,6 +38,7 @@ TUMBRA_STORED(UserPref);
 template <class T>
 concept StoredRecord = std::is_class_v<T> && !kStoredName<T>.empty();
 
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): only a macro can turn the member into its name.
 #define TUMBRA_MEMBER(name) visit(#name, &Record::name)
 
 template <std::same_as<UserPref> Record>

@@ -24,7 +24,7 @@ void Append(pugi::xml_node parent, const std::string& name, const nlohmann::orde
 
 std::string ToXml(const std::string& root, const nlohmann::ordered_json& record) {
     pugi::xml_document document;
-    Append(document, root, record);
+    Append(document.root(), root, record);
     std::ostringstream text;
     document.save(text, "  ");
     return text.str();

@@ -49,6 +49,7 @@ constexpr BlowingChance kBlowingChances[]{
 
 std::vector<LevelDiffItem> DrawGroups(int count) {
     std::vector<LevelDiffItem> groups;
+    groups.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         groups.push_back(BoardRandom().Pick(kBlockGroups));
     }

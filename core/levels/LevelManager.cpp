@@ -142,6 +142,7 @@ LevelItem LevelManager::GetLevelItemToLoad() {
 void LevelManager::UpdatePreviousLevelUpScore() {
     const GameData& data = Data();
     const LevelItem& current = data.CurrentLevelItem;
+    // NOLINTNEXTLINE(bugprone-branch-clone): each case is its own reason for no score, and the order matters.
     if (data.TutorialMode) {
         // A replayed tutorial still sees the level number of the game before it.
         previousLevelUpScore_ = 0;

@@ -120,6 +120,7 @@ void TWEEN::OnEnable() {
 }
 
 void TWEEN::StepNodes() {
+    // NOLINTNEXTLINE(modernize-loop-convert): what runs may add to the list, so the loop goes by index.
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         const std::shared_ptr<TWEEN_NODE> node = nodes_[i];
         node->SetNewValue();

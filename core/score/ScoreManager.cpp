@@ -99,10 +99,11 @@ void ScoreManager::SetEarnedPresentBlock(int presentBlockId) {
     // A present brick can outlast its present, and must still clear like any other.
     if (const std::optional<PresentObject> present = GameData::SingleInstance().currentPresentObject) {
         GUIManager& gui = GUIManager::SingleInstance();
-        if (PresentUtility::Instance().DecideForPresentBlockPopup())
+        if (PresentUtility::Instance().DecideForPresentBlockPopup()) {
             gui.PopPresentGemAnimationFromBlockToPopup(*present, presentBlockId);
-        else
+        } else {
             gui.PopPresentGemAnimationFromBlock(*present, presentBlockId);
+        }
     }
     QxAdjust::inst().LogVideoBlock(QxAdjust::VideoBlockAction::MATCH_BLOCK);
 }

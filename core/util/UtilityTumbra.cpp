@@ -32,7 +32,7 @@ struct SpanParts {
 /// Writes the number "00" as "0". The zeros of 100 are no such number.
 std::string ShortenZeros(std::string text) {
     const auto isDigit = [&](std::size_t at) {
-        return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+        return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0;
     };
     for (std::size_t at = text.find("00"); at != std::string::npos; at = text.find("00", at + 1)) {
         if ((at == 0 || !isDigit(at - 1)) && !isDigit(at + 2)) text.erase(at, 1);

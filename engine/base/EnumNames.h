@@ -17,6 +17,7 @@ struct EnumTable {
 };
 
 /// Gives an enumeration names at run time. Stands in the enumeration's namespace and lists every member.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): only a macro can turn the members into their names.
 #define TUMBRA_ENUM_NAMES(E, ...)                     \
     inline ::tumbra::EnumTable<E> EnumTableOf(E) {    \
         using enum E;                                 \

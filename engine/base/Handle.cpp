@@ -6,8 +6,10 @@ namespace tumbra {
 namespace {
 
 // The table outlives every run, so that a handle from an earlier run still tests false.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): so it belongs to the process.
 constinit std::vector<std::uint32_t> generations;
 constinit std::vector<std::uint32_t> freeSlots;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace
 

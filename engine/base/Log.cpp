@@ -9,11 +9,13 @@
 namespace tumbra {
 namespace {
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables): there is one log for the whole process.
 std::atomic<bool> isVerbose = false;
 std::atomic<bool> hasListener = false;
 std::atomic<int> failures = 0;
 std::mutex outputLock;
 Log::Listener currentListener;
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 namespace tumbra {
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the process runs one game at a time.
 std::atomic<Registry*> current = nullptr;
 
 }  // namespace

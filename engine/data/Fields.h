@@ -109,6 +109,7 @@ Handle<T> CopyField(const Handle<T>& value, const Twins& twins) {
 template <class T>
 std::vector<T> CopyField(const std::vector<T>& values, const Twins& twins) {
     std::vector<T> copies;
+    copies.reserve(values.size());
     for (const T& value : values) {
         copies.push_back(CopyField(value, twins));
     }

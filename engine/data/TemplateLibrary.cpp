@@ -151,7 +151,7 @@ private:
     void ApplyComponent(pugi::xml_node element, ObjectNode& node) const {
         const ComponentType* type = ComponentType::Named(element.name());
         if (!type) file_.Fail(element, fmt::format("there is no component \"{}\"", element.name()));
-        if (element.first_child()) file_.Fail(element, "a component has only attributes");
+        if (!element.first_child().empty()) file_.Fail(element, "a component has only attributes");
         ComponentNode& component = EntryFor(node.components, &ComponentNode::type, type);
         for (const pugi::xml_attribute attribute : element.attributes()) {
             const ComponentType::Field* field = type->FindField(attribute.name());

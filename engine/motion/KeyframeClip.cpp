@@ -120,7 +120,7 @@ void ParseField(std::string_view text, const FieldContext& context, ClipSet& val
         for (const ClipTrack& track : clip.tracks) {
             if (track.path.empty() || owner.FindChild(track.path)) continue;
             throw DataError(
-                fmt::format("{}: \"{}\" has no child \"{}\"", track.where, owner.Name(), track.path));
+                fmt::format(R"({}: "{}" has no child "{}")", track.where, owner.Name(), track.path));
         }
     }
 }

@@ -30,9 +30,9 @@ public:
 
 private:
     struct Pose {
-        Vec3 position;
-        Vec3 scale;
-        float rotation;
+        Vec3 position{0};
+        Vec3 scale{1};
+        float rotation = 0;
     };
     struct Laid {
         Handle<Object> object;

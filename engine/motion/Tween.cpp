@@ -35,7 +35,7 @@ T Blend(T from, T to, float t) {
 
 Vec3 WithAxes(Vec3 value, Vec3 source, unsigned axes) {
     for (int axis = 0; axis < 3; ++axis) {
-        if (axes & (1u << axis)) value[axis] = source[axis];
+        if ((axes & (1u << axis)) != 0) value[axis] = source[axis];
     }
     return value;
 }

@@ -81,6 +81,7 @@ bool TweenRunner::IsTweening(const Object& object) const {
 }
 
 void TweenRunner::StartDue() {
+    // NOLINTNEXTLINE(modernize-loop-convert): what runs may add to the list, so the loop goes by index.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Tween& tween = *tweens_[i];
         if (!tween.started_ && tween.IsDue() && tween.CanAdvance()) Start(tween);
@@ -95,6 +96,7 @@ void TweenRunner::Step() {
     const float gameSeconds = Time::Delta();
     const float realSeconds = Time::RealDelta();
     // What the callbacks add waits for the next frame, so a tween that renews itself cannot hold this one.
+    // NOLINTNEXTLINE(modernize-loop-convert): what runs may add to the list, so the loop goes by index.
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         Tween& tween = *tweens_[i];
         if (!tween.CanAdvance()) continue;

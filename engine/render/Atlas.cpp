@@ -26,9 +26,10 @@ constexpr float kShareKeptAcrossScenes = 0.4f;
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour on the page.
 Bitmap WithRim(const Bitmap& bitmap) {
     Bitmap rimmed{bitmap.width + 2, bitmap.height + 2};
-    rimmed.pixels.reserve(static_cast<std::size_t>(rimmed.width * rimmed.height));
+    rimmed.pixels.reserve(static_cast<std::size_t>(rimmed.width) * rimmed.height);
     for (int y = -1; y <= bitmap.height; ++y) {
-        const auto row = bitmap.pixels.begin() + std::clamp(y, 0, bitmap.height - 1) * bitmap.width;
+        const auto row =
+            bitmap.pixels.begin() + std::ptrdiff_t{std::clamp(y, 0, bitmap.height - 1)} * bitmap.width;
         rimmed.pixels.push_back(row[0]);
         rimmed.pixels.insert(rimmed.pixels.end(), row, row + bitmap.width);
         rimmed.pixels.push_back(row[bitmap.width - 1]);
@@ -45,7 +46,7 @@ std::optional<PixelRect> Atlas::Page::Reserve(int width, int height) {
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
     const int snugHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    const bool isWasteful = !best || best->height > snugHeight * 3 / 2;
+    const bool isWasteful = best == nullptr || best->height > snugHeight * 3 / 2;
     if (isWasteful && usedHeight + snugHeight <= kPageSide) {
         best = &shelves.emplace_back(Shelf{.top = usedHeight, .height = snugHeight});
         usedHeight += snugHeight;

@@ -12,6 +12,7 @@ struct DrawRank {
     /// `layer` is the object's own, or null.
     static DrawRank Of(const Object& object, const Layer* layer);
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison has no literal zero to replace.
     auto operator<=>(const DrawRank&) const = default;
 
     int sortOrder = 0;

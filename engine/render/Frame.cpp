@@ -113,14 +113,15 @@ std::string CaptureAreaPng(const Rect& area) {
     const platform::Bitmap screen = renderer.ReadPixels();
     const auto toPixel = [&](Vec2 world) {
         const Vec2 point = Camera::Main().WorldToScreen(world);
-        return std::pair(std::clamp<int>(std::lround(point.x), 0, screen.width),
-                         screen.height - std::clamp<int>(std::lround(point.y), 0, screen.height));
+        return std::pair(
+            std::clamp(static_cast<int>(std::lround(point.x)), 0, screen.width),
+            screen.height - std::clamp(static_cast<int>(std::lround(point.y)), 0, screen.height));
     };
     const auto [left, bottom] = toPixel(area.min);
     const auto [right, top] = toPixel(area.max);
     platform::Bitmap part{.width = right - left, .height = bottom - top};
     for (int y = top; y < bottom; ++y) {
-        const auto row = screen.pixels.begin() + y * screen.width;
+        const auto row = screen.pixels.begin() + std::ptrdiff_t{y} * screen.width;
         part.pixels.insert(part.pixels.end(), row + left, row + right);
     }
     return renderer.EncodePng(part);

@@ -79,6 +79,7 @@ private:
 };
 
 /// Lets templates use a component class by its name. Stands once, in the class's source file.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): only a macro can turn the class into its name.
 #define TUMBRA_COMPONENT(Class) \
     [[maybe_unused]] static const bool kRegistered##Class = ComponentType::Register(#Class, &TypeOf<Class>)
 

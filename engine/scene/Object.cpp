@@ -103,7 +103,7 @@ Object& Object::Child(std::string_view path) const {
 }
 
 bool Object::IsWithin(const Object& ancestor) const {
-    return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+    return this == &ancestor || (parent_ != nullptr && parent_->IsWithin(ancestor));
 }
 
 std::size_t Object::SiblingIndex() const {

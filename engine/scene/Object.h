@@ -37,6 +37,8 @@ public:
 
     /// A new, empty, active object.
     static Object& Create(std::string name, Handle<Object> parent = nullptr);
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
     ~Object();
 
     const std::string& Name() const { return name_; }
@@ -170,7 +172,7 @@ public:
     /// Runs the hooks and ends every handle inside the call. The memory lasts until the end of the frame, so
     /// this is safe from the object's own callbacks.
     void DestroyNow();
-    bool IsDoomed() const { return doomed_ || (parent_ && parent_->IsDoomed()); }
+    bool IsDoomed() const { return doomed_ || (parent_ != nullptr && parent_->IsDoomed()); }
     /// Spares this object's root when the scene changes.
     void KeepAcrossScenes();
 

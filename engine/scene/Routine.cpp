@@ -32,7 +32,7 @@ const Wait* Routine::Resume() {
         coroutine_.resume();
         if (promise.error) std::rethrow_exception(promise.error);
         if (coroutine_.done()) return nullptr;
-    } while (promise.inner);
+    } while (promise.inner != nullptr);
     return &promise.wait;
 }
 

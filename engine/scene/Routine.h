@@ -52,6 +52,8 @@ public:
         std::exception_ptr error;
     };
 
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
     Routine(Routine&& other) noexcept : coroutine_(std::exchange(other.coroutine_, nullptr)) {}
     Routine& operator=(Routine&& other) noexcept {
         std::swap(coroutine_, other.coroutine_);

@@ -82,11 +82,13 @@ void Scheduler::Fire(TimedCall& call) {
 // The loops go by index, because the tasks that they run may add more.
 void Scheduler::Step() {
     const std::int64_t frame = Time::FrameCount();
+    // NOLINTNEXTLINE(modernize-loop-convert): what runs may add to the list, so the loop goes by index.
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         RoutineTask& task = *routines_[i];
         if (task.sinceFrame < frame && task.IsLive() && IsDue(task)) Resume(task);
     }
     const double now = Time::Now();
+    // NOLINTNEXTLINE(modernize-loop-convert): what runs may add to the list, so the loop goes by index.
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         TimedCall& call = *calls_[i];
         if (now >= call.due && call.sinceFrame < frame && call.IsLive()) Fire(call);
@@ -94,6 +96,7 @@ void Scheduler::Step() {
 }
 
 void Scheduler::EndFrame() {
+    // NOLINTNEXTLINE(modernize-loop-convert): what runs may add to the list, so the loop goes by index.
     for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
         RoutineTask& task = *routines_[i];
         if (task.IsLive() && task.wait->kind == Wait::Kind::EndOfFrame) Resume(task);

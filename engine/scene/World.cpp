@@ -60,7 +60,7 @@ void World::Adopt(Object& object, Object* parent) {
 
 void World::SpreadActive(Object& object, std::vector<Handle<Component>>& changed) {
     const bool active =
-        object.active_ && !object.dying_ && (!object.parent_ || object.parent_->activeInTree_);
+        object.active_ && !object.dying_ && (object.parent_ == nullptr || object.parent_->activeInTree_);
     if (active == object.activeInTree_) return;
     object.activeInTree_ = active;
     if (!active) object.StopRoutines();

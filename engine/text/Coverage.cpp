@@ -28,7 +28,7 @@ bool IsOnEdge(const Coverage& shape, int x, int y) {
 
 std::uint8_t Coverage::At(int x, int y) const {
     const bool isInside = x >= 0 && x < width && y >= 0 && y < height;
-    return isInside ? values[static_cast<std::size_t>(y * width + x)] : 0;
+    return isInside ? values[static_cast<std::size_t>(y) * width + x] : 0;
 }
 
 // Stamps a disc on every pixel of the edge. Stroking the glyph's curves instead would leave holes where a
@@ -37,13 +37,13 @@ Coverage Coverage::Grown(float radius) const {
     const int reach = static_cast<int>(std::ceil(radius));
     const int margin = reach + 1;
     Coverage grown{left - margin, top + margin, width + 2 * margin, height + 2 * margin};
-    grown.values.resize(static_cast<std::size_t>(grown.width * grown.height));
+    grown.values.resize(static_cast<std::size_t>(grown.width) * grown.height);
     const std::vector<int> disc = DiscDepths(radius, reach);
 
     const auto stamp = [&](std::uint8_t* center, int covered) {
         const int* depth = disc.data();
         for (int y = -reach; y <= reach; ++y) {
-            std::uint8_t* row = center + y * grown.width;
+            std::uint8_t* row = center + std::ptrdiff_t{y} * grown.width;
             for (int x = -reach; x <= reach; ++x) {
                 const int value = *depth++ + covered;
                 if (value > row[x]) row[x] = static_cast<std::uint8_t>(value < kFull ? value : kFull);
@@ -54,7 +54,8 @@ Coverage Coverage::Grown(float radius) const {
         for (int x = 0; x < width; ++x) {
             const int covered = At(x, y);
             if (covered == 0) continue;
-            std::uint8_t* center = grown.values.data() + (y + margin) * grown.width + x + margin;
+            std::uint8_t* center =
+                grown.values.data() + std::ptrdiff_t{y + margin} * grown.width + x + margin;
             if (IsOnEdge(*this, x, y)) {
                 stamp(center, covered);
             } else {

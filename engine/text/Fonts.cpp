@@ -170,7 +170,7 @@ Coverage Fonts::Rasterize(Face face, unsigned glyph, Weight weight, int size) {
                       .width = static_cast<int>(slot->bitmap.width),
                       .height = static_cast<int>(slot->bitmap.rows)};
     for (int y = 0; y < coverage.height; ++y) {
-        const unsigned char* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
+        const unsigned char* row = slot->bitmap.buffer + std::ptrdiff_t{y} * slot->bitmap.pitch;
         coverage.values.insert(coverage.values.end(), row, row + coverage.width);
     }
     return coverage;

@@ -28,6 +28,8 @@ struct FontGlyph {
 class Fonts {
 public:
     Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
     ~Fonts();
 
     /// The face that the character's script is set in, or else any that has it.

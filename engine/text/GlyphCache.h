@@ -14,6 +14,7 @@ public:
     static constexpr int kOutlineStepsPerPixel = 4;
 
     struct Key {
+        // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison has no literal zero to replace.
         auto operator<=>(const Key&) const = default;
 
         unsigned id = 0;

@@ -16,6 +16,8 @@ struct TextLayout;
 class Text : public Graphic {
 public:
     Text();
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
     ~Text() override;
 
     static void Describe(Describer& type);

@@ -63,7 +63,7 @@ private:
     struct Resting {
         Handle<Object> face;
         Layout layout;
-        float opacity;
+        float opacity = 1;
     };
 
     std::vector<Resting> resting_;

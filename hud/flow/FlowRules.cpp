@@ -21,7 +21,7 @@ constexpr std::array<Funnel, 4> kFunnelByWidth{
     {{1, 1, 6, 6}, {1.5f, 1.5f, 5.5f, 5.5f}, {1.5f, 2, 5.5f, 5}, {2, 2.5f, 5.5f, 4.5f}}};
 
 struct Band {
-    float above;  ///< The share of the high score.
+    float above = 0;  ///< The share of the high score.
     Verdict verdict;
 };
 constexpr std::array<Band, 4> kBands{{{1, {"GameOverBeatHighScore_", 2}},

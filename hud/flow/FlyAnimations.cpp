@@ -119,6 +119,7 @@ void CollectGems(const PresentObject& present, Vec2 origin) {
     // One delay for the whole shower; the places are chosen now. The gems count once the last one lands.
     const float showerDelay = DecorRandom().Float(0, kLongestShowerDelay);
     std::vector<Vec3> places;
+    places.reserve(static_cast<std::size_t>(std::max(present.GemAmount, 0)));
     for (int gem = 0; gem < present.GemAmount; ++gem) {
         places.emplace_back(Around(origin.x, kGemShowerSpread.x), Around(origin.y, kGemShowerSpread.y),
                             kGemShowerDepth);

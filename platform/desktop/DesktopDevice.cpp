@@ -21,7 +21,7 @@ utsname SystemNames() {
 
 std::string_view LocaleName() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(variable); value && *value) return value;
+        if (const char* value = std::getenv(variable); value && *value != '\0') return value;
     }
     return {};
 }
@@ -35,6 +35,7 @@ std::string DesktopDevice::UniqueId() const {
 
     std::array<unsigned char, 32> digest{};
     mbedtls_md(mbedtls_md_info_from_type(MBEDTLS_MD_SHA256),
+               // NOLINTNEXTLINE(*-reinterpret-cast): the digest takes bytes.
                reinterpret_cast<const unsigned char*>(salted.data()), salted.size(), digest.data());
     return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + digest.size() / 2, ""));
 }

@@ -21,6 +21,8 @@ class Descriptor {
 public:
     Descriptor(const fs::path& path, int flags)
         : number_(::open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
     Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
     ~Descriptor() {
         if (IsOpen()) ::close(number_);

@@ -14,14 +14,15 @@ namespace fs = std::filesystem;
 fs::path UserDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
         return fs::path(data) / "tumbra";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/tumbra";
+    if (const char* home = std::getenv("HOME"); home && *home != '\0')
+        return fs::path(home) / ".local/share/tumbra";
     throw std::runtime_error("HOME is not set; name a data folder with --data-dir");
 }
 
 fs::path ResourceFolder() {
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path built = programFolder / "resources";
-    const fs::path installed = programFolder.parent_path() / "share/tumbra";
+    fs::path built = programFolder / "resources";
+    fs::path installed = programFolder.parent_path() / "share/tumbra";
     if (fs::is_directory(built)) return built;
     if (fs::is_directory(installed)) return installed;
     throw std::runtime_error("the game's resources are neither in " + built.string() + " nor in " +
@@ -47,11 +48,11 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     if (!file) return std::nullopt;
 
     std::string bytes;
-    std::array<char, 1 << 14> chunk;
+    std::array<char, 1 << 14> chunk{};
     while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
         bytes.append(chunk.data(), count);
     }
-    if (std::ferror(file.get())) return std::nullopt;
+    if (std::ferror(file.get()) != 0) return std::nullopt;
     return bytes;
 }
 

@@ -24,7 +24,7 @@ public:
     using Answer = std::function<void()>;
 
     /// A journal that outgrows this many bytes loses its older half.
-    static constexpr std::size_t kJournalLimit = 256 * 1024;
+    static constexpr std::size_t kJournalLimit = std::size_t{256} * 1024;
 
     Sandbox(Files& files, const Clock& clock, const Device& device);
 

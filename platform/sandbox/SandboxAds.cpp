@@ -49,8 +49,12 @@ public:
     void SetPosition(int x, int y) override {
         ChangeView([x, y](Ad& ad) { ad.view_.place = Presenter::Pixel{x, y}; });
     }
-    float WidthInPixels() const override { return Source().GetPresenter().PixelSizeOf(size_).x; }
-    float HeightInPixels() const override { return Source().GetPresenter().PixelSizeOf(size_).y; }
+    float WidthInPixels() const override {
+        return static_cast<float>(Source().GetPresenter().PixelSizeOf(size_).x);
+    }
+    float HeightInPixels() const override {
+        return static_cast<float>(Source().GetPresenter().PixelSizeOf(size_).y);
+    }
 
 private:
     const SandboxAdSource& Source() const { return network_.source_; }

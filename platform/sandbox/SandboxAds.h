@@ -16,6 +16,8 @@ class EventThread;
 class SandboxFirstAds final : public FirstAdNetwork {
 public:
     SandboxFirstAds(Sandbox& sandbox, Presenter& presenter);
+    SandboxFirstAds(const SandboxFirstAds&) = delete;
+    SandboxFirstAds& operator=(const SandboxFirstAds&) = delete;
     ~SandboxFirstAds() override;
 
     /// While on, events are reported from a thread of their own, as a real network does it; otherwise from

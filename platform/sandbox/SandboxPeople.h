@@ -13,9 +13,9 @@ class Resources;
 
 /// A member of the sandbox's social network.
 struct SandboxPerson {
-    const char* id;
-    const char* name;
-    const char* portrait;  ///< "Art/social/<portrait>.svg".
+    const char* id = "";
+    const char* name = "";
+    const char* portrait = "";  ///< "Art/social/<portrait>.svg".
     std::int64_t score = 0;
 };
 

@@ -89,6 +89,7 @@ int PitchOf(const Bitmap& bitmap) {
 
 SdlPtr<SDL_Surface> SurfaceOver(const Bitmap& bitmap) {
     constexpr int kBitsPerPixel = 32;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): SDL only reads the pixels of such a surface.
     SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(bitmap.pixels.data()),
                                                                    bitmap.width, bitmap.height, kBitsPerPixel,
                                                                    PitchOf(bitmap), SDL_PIXELFORMAT_RGBA32));
@@ -110,7 +111,7 @@ std::optional<Bitmap> BitmapFromSvg(std::string_view svg, int width, int height)
 
 std::optional<Bitmap> BitmapFromImage(std::string_view pngOrJpeg) {
     const Stream stream = StreamOver(pngOrJpeg);
-    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return std::nullopt;
+    if (!stream || !(IMG_isPNG(stream.get()) != 0 || IMG_isJPG(stream.get()) != 0)) return std::nullopt;
     const SdlPtr<SDL_Surface> surface(IMG_Load_RW(stream.get(), SDL_FALSE));
     return surface ? ToBitmap(*surface, surface->w, surface->h) : std::nullopt;
 }

@@ -14,6 +14,8 @@ namespace tumbra::platform {
 class SdlAudio final : public Audio {
 public:
     SdlAudio();
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
     bool HasDevice() const { return hasDevice_; }

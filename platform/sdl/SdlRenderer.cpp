@@ -69,6 +69,7 @@ void SdlRenderer::Draw(const Texture& texture, Blend blend, std::optional<PixelR
     const SDL_Rect clipRect = ToSdl(clip.value_or(PixelRect{}));
     SDL_RenderSetClipRect(output, clip ? &clipRect : nullptr);
 
+    // NOLINTNEXTLINE(*-static-cast-downcast): this renderer made every texture that it is given.
     SDL_Texture* native = static_cast<const SdlTexture&>(texture).Native();
     SDL_SetTextureBlendMode(native, blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 
@@ -88,7 +89,9 @@ void SdlRenderer::Draw(const Texture& texture, Blend blend, std::optional<PixelR
         positionStride = 2 * sizeof(float);
     }
     ++drawCalls_;
+    // NOLINTNEXTLINE(readability-suspicious-call-argument): positions and colours have strides of their own.
     if (SDL_RenderGeometryRaw(output, native, positions, positionStride,
+                              // NOLINTNEXTLINE(*-reinterpret-cast): the two colour types have one layout.
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
                               static_cast<int>(vertices.size()), indices.data(),
                               static_cast<int>(indices.size()), sizeof(int)) != 0) {

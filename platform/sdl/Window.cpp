@@ -40,7 +40,7 @@ SDL_Point SizeInPixels(SDL_Renderer* renderer) {
 
 std::optional<InputEvent> KeyEvent(const SDL_KeyboardEvent& event) {
     const SDL_Keycode code = event.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : event.keysym.sym;
-    if (event.repeat || code <= SDLK_UNKNOWN || code > SDLK_DELETE) return std::nullopt;
+    if (event.repeat != 0 || code <= SDLK_UNKNOWN || code > SDLK_DELETE) return std::nullopt;
     return InputEvent{.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp,
                       .key = static_cast<char>(code)};
 }
@@ -100,7 +100,7 @@ void Window::SetIcon(const Bitmap& icon) {
 
 void Window::DeliverEvents(Listener& listener, bool wait) {
     if (wait) SDL_WaitEvent(nullptr);
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) {
             listener.OnClose();
         } else if (event.type == SDL_WINDOWEVENT) {

@@ -76,9 +76,10 @@ void BuySkinHelper::SetSkinBuyPanel() {
 
 void BuySkinHelper::UpdateSelected() {
     const int selected = CurrentProfile().selectedSkinIndex;
-    for (std::size_t page = 0; page < imgSkinObjects.size(); ++page)
+    for (std::size_t page = 0; page < imgSkinObjects.size(); ++page) {
         FirstChild(FirstChild(*imgSkinObjects[page]))
             .SetActive(SkinOfPage(static_cast<int>(page)) == selected);
+    }
 }
 
 void BuySkinHelper::WearSkinToParent() {

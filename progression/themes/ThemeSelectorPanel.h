@@ -48,7 +48,7 @@ private:
 /// One theme button's look: lit or dimmed, with its dot and background.
 class MarkerOfImageThemes : public Component {
 public:
-    void MarkImage(bool on, const Picture& background);
+    void MarkImage(bool on, const Picture& picture);
 
     Handle<Object> active, deactive;
     Handle<Image> dot, background;

@@ -61,11 +61,12 @@ std::optional<int> PiggyPromptDue(const UserPref& profile, DateTime now) {
     if (DateOf(profile.PiggyPopupLastShown) == DateOf(now)) return std::nullopt;
     int state = profile.PiggyPopupPromptState;
     bool due = DateOf(profile.PiggyBankOfferEndDate) == DateOf(now);
-    if (profile.PiggyBankAmount >= Constants::PiggyBankThresholdMax && !(state & kPiggyPromptedWhenFull)) {
+    if (profile.PiggyBankAmount >= Constants::PiggyBankThresholdMax &&
+        (state & kPiggyPromptedWhenFull) == 0) {
         state |= kPiggyPromptedWhenFull;
         due = true;
     }
-    if (profile.PiggyBankAmount >= Constants::PiggyBankThresholdMin && !(state & kPiggyPromptedAtOffer)) {
+    if (profile.PiggyBankAmount >= Constants::PiggyBankThresholdMin && (state & kPiggyPromptedAtOffer) == 0) {
         state |= kPiggyPromptedAtOffer;
         due = true;
     }
@@ -86,9 +87,10 @@ std::vector<BoosterName> BoostersToSuggest(const UserPref& profile, const GameBo
 
 std::vector<BoosterName> BoostersToShake(const GameBoosters& boosters) {
     std::vector<BoosterName> candidates;
-    for (const Booster& booster : boosters.BoosterList)
+    for (const Booster& booster : boosters.BoosterList) {
         if (booster.Unlocked || booster.BoosterName == BoosterName::BlowingBrick)
             candidates.push_back(booster.BoosterName);
+    }
     return candidates;
 }
 

@@ -252,8 +252,8 @@ void Kov_AdsManage::RemoteSettings_Completed() {
     StoredSettings::SetInt(kInterstitialPeriodKey,
                            remote.GetInt(kInterstitialPeriodKey, state.interstitialGate.period));
     StoredSettings::SetInt(kRewardedPeriodKey, remote.GetInt(kRewardedPeriodKey, state.rewardedGate.period));
-    StoredSettings::SetInt(kBannerKey, remote.GetBool(kBannerKey, true));
-    StoredSettings::SetInt(kRateKey, remote.GetBool(kRateKey, true));
+    StoredSettings::SetInt(kBannerKey, remote.GetBool(kBannerKey, true) ? 1 : 0);
+    StoredSettings::SetInt(kRateKey, remote.GetBool(kRateKey, true) ? 1 : 0);
     GetSetupConfig();
 }
 

@@ -34,7 +34,8 @@ Source ChooseSource() {
 
 void ShowOnSecondNetwork(Action reward, Action close) {
     SecondAdNetwork& network = Service<SecondAdNetwork>();
-    network.SetListener(kVideoUnit, [&network, reward, close](AdEvent event, const std::string& text) {
+    network.SetListener(kVideoUnit, [&network, reward = std::move(reward), close = std::move(close)](
+                                        AdEvent event, const std::string& text) {
         const bool earned = event == AdEvent::EarnedReward;
         if (!earned && event != AdEvent::Closed && event != AdEvent::FailedToShow) return;
         const Action ending = earned ? reward : close;
@@ -47,11 +48,13 @@ void ShowOnSecondNetwork(Action reward, Action close) {
 
 void ShowOnThirdNetwork(Action reward, Action close) {
     using enum ThirdAdNetwork::Result;
-    Service<ThirdAdNetwork>().Show(ThirdAdNetwork::kRewarded, [reward, close](ThirdAdNetwork::Result result) {
-        if (result == Skipped) Log::Info("The ad was skipped before reaching the end.");
-        if (result == Failed) Log::Error("The ad failed to be shown.");
-        result == Finished ? reward() : close();
-    });
+    Service<ThirdAdNetwork>().Show(
+        ThirdAdNetwork::kRewarded,
+        [reward = std::move(reward), close = std::move(close)](ThirdAdNetwork::Result result) {
+            if (result == Skipped) Log::Info("The ad was skipped before reaching the end.");
+            if (result == Failed) Log::Error("The ad failed to be shown.");
+            result == Finished ? reward() : close();
+        });
 }
 
 void Run(const Action& handler) {
@@ -63,7 +66,7 @@ void Run(const Action& handler) {
 /// One video on its way. It outlives the caller if need be, so that the music always comes back.
 class RewardedVideo::Showing {
 public:
-    Showing(RewardedVideo& caller, const Request& request) : caller_(caller), request_(request) {
+    Showing(RewardedVideo& caller, Request request) : caller_(caller), request_(std::move(request)) {
         caller.rewardedVideoComplete_ = false;
         SoundTrigger::Instance().TurnMusicOff();
     }

@@ -34,7 +34,8 @@ TEST(RevivalRules, GemOffersGrowLikelierWithTheScoreUntilTwoAreRefused) {
         profile.cancelledGemRevivalCount = refusals;
         int gemOffers = 0;
         for (int draw = 0; draw < kDraws; ++draw) {
-            gemOffers += ChooseRevivalOffer(profile, score, 0, {}, random).RevivalOfferPriceType == IAP;
+            gemOffers +=
+                ChooseRevivalOffer(profile, score, 0, {}, random).RevivalOfferPriceType == IAP ? 1 : 0;
         }
         EXPECT_NEAR(gemOffers, gemShare * kDraws, gemShare == 0 ? 0 : kDraws / 40) << score;
     }

@@ -35,7 +35,7 @@ TEST_F(Freezing, TheChanceGrowsWithTheLevelAndComesOnceAMove) {
         int freezes = 0;
         for (int move = 0; move < 40'000; ++move) {
             Logic().NewMoveMade_ForWinter = true;
-            freezes += WinterUtility::Instance().DecideForFrozenBlock();
+            freezes += WinterUtility::Instance().DecideForFrozenBlock() ? 1 : 0;
             ASSERT_FALSE(WinterUtility::Instance().DecideForFrozenBlock());
         }
         EXPECT_NEAR(freezes / 400.0, percent, 0.6) << "level " << level;

@@ -60,8 +60,8 @@ protected:
 
     /// The colour of the pixel above and to the right of a point in canvas units.
     static int ColorAt(const platform::Bitmap& shot, int x, int y) {
-        const auto pixel =
-            shot.pixels.at(std::size_t((shot.height / 2 - 1 - y) * shot.width + shot.width / 2 + x));
+        const int index = (shot.height / 2 - 1 - y) * shot.width + shot.width / 2 + x;
+        const auto pixel = shot.pixels.at(std::size_t(index));
         return pixel.r << 16 | pixel.g << 8 | pixel.b;
     }
 
@@ -198,7 +198,7 @@ TEST_F(RenderTest, AFullAtlasIsEmptiedAndRefilled) {
     Shot();
     const int generation = Single<Atlas>().Generation();
     for (int i = 0; i < 70; ++i) {
-        Single<Atlas>().Add({390, 390, std::vector<platform::Rgba>(390 * 390)});
+        Single<Atlas>().Add({390, 390, std::vector<platform::Rgba>(std::size_t{390} * 390)});
     }
     const auto captured = host.renderer.DecodeImage(CaptureScreenPng());
     EXPECT_NE(Single<Atlas>().Generation(), generation);

@@ -39,6 +39,7 @@ protected:
             ++byDepth[-glyph.pen.y];
         }
         std::vector<int> lengths;
+        lengths.reserve(byDepth.size());
         for (const auto& [depth, length] : byDepth) {
             lengths.push_back(length);
         }

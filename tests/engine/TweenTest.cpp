@@ -143,7 +143,7 @@ TEST_F(TweenTest, AShakingObjectCanBeMovedAndPlaced) {
 
 TEST_F(TweenTest, ReplacesOnlyTheSameAxesAndOnlyOnceItStarts) {
     std::vector<std::string> done;
-    const auto note = [&](const char* name) { return [&done, name] { done.push_back(name); }; };
+    const auto note = [&](const char* name) { return [&done, name] { done.emplace_back(name); }; };
     tween::MoveXTo(brick, 0, {.time = 0.4f, .onComplete = note("x")});
     const TaskHandle first = tween::MoveYTo(brick, 0, {.time = 2, .onComplete = note("first y")});
     tween::MoveYTo(brick, 9, {.time = 0.2f, .delay = 0.3f, .onComplete = note("second y")});
@@ -226,7 +226,7 @@ TEST_F(TweenTest, AnObjectMayBeDestroyedFromInsideItsOwnTween) {
         const Handle<Object> object = NewBrick();
         std::vector<std::string> calls;
         const auto call = [&](const char* name) {
-            calls.push_back(name);
+            calls.emplace_back(name);
             if (name == *fatal) object->DestroyNow();
         };
         tween::Value(*object, 0, 1, [&](float) { call("step"); },

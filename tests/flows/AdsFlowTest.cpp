@@ -65,7 +65,7 @@ TEST_P(VideoTableTest, EveryRequestEndsOnceWithMusicAndAUsableButton) {
     for (int before = 1; before < number; ++before) {
         switches.push_back(fmt::format("ads{}.nofill true", before));
     }
-    if (number == 0) switches.push_back(network == Network::None ? "ads.nofill true" : "online false");
+    if (number == 0) switches.emplace_back(network == Network::None ? "ads.nofill true" : "online false");
     if (outcome == Outcome::Failure) switches.push_back(fmt::format("ads{}.showfail true", number));
     LaunchWith(switches);
 

@@ -21,7 +21,7 @@ struct Holdings {
     int inPiggyBank = 0;
 };
 
-std::ostream& operator<<(std::ostream& out, const Holdings& holdings);
+std::ostream& operator<<(std::ostream& out, const Holdings& has);
 
 /// A player on the home screen, and the steps of buying.
 class PurchaseTest : public FlowTest {

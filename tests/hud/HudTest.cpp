@@ -107,10 +107,10 @@ TEST_F(HudTest, MessagesWriteTheirTexts) {
     const Handle<Text> clock = Panels().txtRemainingTime_TopMenu;
     const Handle<Text> combo = Loop().RisingPointTextMultiplier;
     const struct {
-        const char* message;
-        int argument;
+        const char* message = "";
+        int argument = 0;
         Handle<Text> text;
-        const char* expected;
+        const char* expected = "";
     } cases[] = {
         {"UpdateTimeRemainingOnGUI", 65, clock, "1:05"},
         {"UpdateTimeRemainingOnGUI", 600, clock, "10:00"},
@@ -237,9 +237,9 @@ TEST_F(HudTest, TheStartPanelShowsStockAndLocks) {
 
 TEST_F(HudTest, EveryScreenShapeKeepsTheMenusClearOfTheBoard) {
     const struct {
-        int width, height;
-        float halfHeight;
-        float extraSkyWidth;
+        int width = 0, height = 0;
+        float halfHeight = 0;
+        float extraSkyWidth = 0;
         bool winter = false;
     } screens[] = {
         {750, 1334, 8.8f, 0},         {1080, 2159, 8.8f, 0}, {1080, 2160, 10.8f, 0},  {1125, 2436, 10.8f, 0},

@@ -13,7 +13,7 @@ constexpr std::string_view kRedSquare =
     R"(<svg width="4" height="4"><rect x="1" y="1" width="2" height="2" fill="#f00"/></svg>)";
 
 Channels At(const Bitmap& bitmap, int x, int y) {
-    const Rgba pixel = bitmap.pixels.at(static_cast<std::size_t>(y * bitmap.width + x));
+    const Rgba pixel = bitmap.pixels.at(static_cast<std::size_t>(y) * bitmap.width + x);
     return {pixel.r, pixel.g, pixel.b, pixel.a};
 }
 

@@ -55,7 +55,7 @@ protected:
 
     /// A full power over the sketched board.
     SketchedBoard Prepare(const BoardSketch& sketch) {
-        const SketchedBoard board(sketch, Data().brickIdCounter);
+        SketchedBoard board(sketch, Data().brickIdCounter);
         ReplaceBoard(BricksOf(sketch));
         Count(kNeed);
         driver.Wait(0.5);

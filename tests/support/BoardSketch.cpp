@@ -10,7 +10,7 @@ namespace {
 BrickFeature FeatureOf(char symbol) {
     if (symbol == '#') return {BrickTypeEnum::Normal, 0, BrickThemeTypeEnum::Frozen};
     if (symbol == '$') return {BrickTypeEnum::Bonus, 0};
-    if (std::isupper(symbol)) return {BrickTypeEnum::Blowing, 0};
+    if (std::isupper(symbol) != 0) return {BrickTypeEnum::Blowing, 0};
     return {BrickTypeEnum::Normal, (symbol - 'a') % Constants::kColorCount};
 }
 

@@ -6,6 +6,7 @@ namespace {
 std::vector<std::string> Column(const std::vector<ScreenElement>& elements,
                                 std::string ScreenElement::*field) {
     std::vector<std::string> values;
+    values.reserve(elements.size());
     for (const ScreenElement& element : elements) {
         values.push_back(element.*field);
     }

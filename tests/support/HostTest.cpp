@@ -51,7 +51,7 @@ std::vector<std::string> HostTest::LogLines(Log::Level least) const {
 
 bool HostTest::Logged(std::string_view text) const {
     return std::ranges::any_of(LogLines(),
-                               [&](const std::string& line) { return line.find(text) != line.npos; });
+                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 void HostTest::ClearLog() {

@@ -20,9 +20,13 @@ class HostTest : public ::testing::Test {
 private:
     platform::TemporaryFolder dataFolder_;
 
+public:
+    HostTest(const HostTest&) = delete;
+    HostTest& operator=(const HostTest&) = delete;
+    ~HostTest() override;
+
 protected:
     HostTest();
-    ~HostTest() override;
 
     /// Adds a resource such as "Scenes/Test.xml", or hides a shipped one, before its first use.
     void AddResource(std::string path, std::string text);

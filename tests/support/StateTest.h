@@ -33,9 +33,13 @@ struct AnalyticsSpy final : platform::Analytics, platform::Metrics {
 
 /// The game's state and services without any scene. Nothing is read until the test asks for it.
 class StateTest : public SandboxTest {
+public:
+    StateTest(const StateTest&) = delete;
+    StateTest& operator=(const StateTest&) = delete;
+    ~StateTest() override { engine.reset(); }
+
 protected:
     StateTest() { Relaunch(); }
-    ~StateTest() override { engine.reset(); }
 
     void Relaunch() {
         SandboxTest::Relaunch();

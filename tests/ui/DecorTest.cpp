@@ -86,8 +86,8 @@ TEST_F(Decor, TheFoxBlinksBrieflyAndTheMonsterKeepsPlaying) {
     double playing = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         Step();
-        shut += !fox.leftEye->IsActive() && !fox.rightEye->IsActive();
-        playing += monster.IsPlaying("littleMonsterAnim1");
+        shut += !fox.leftEye->IsActive() && !fox.rightEye->IsActive() ? 1 : 0;
+        playing += monster.IsPlaying("littleMonsterAnim1") ? 1 : 0;
     }
     EXPECT_NEAR(shut / kFrames, 0.15 / 0.7 / 3, 0.03);
     EXPECT_NEAR(playing / kFrames, 2.4 / 3.8, 0.05);

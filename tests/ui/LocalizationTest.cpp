@@ -17,7 +17,7 @@ using testing::IsEmpty;
 
 std::set<char> PlaceholdersOf(const std::string& text) {
     std::set<char> digits;
-    for (std::size_t at = text.find('{'); at != text.npos; at = text.find('{', at + 1)) {
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
         digits.insert(text[at + 1]);
     }
     return digits;

@@ -54,11 +54,12 @@ std::string SceneXml() {
     constexpr const char* kColors[] = {"blue", "green", "pink", "red", "yellow"};
     std::string xml = R"(<Scene><Object name="Camera" pos="3.5 4.8"><Camera/></Object>)";
     for (int brick = 0; brick < kBricks; ++brick) {
+        const int row = brick / 8;
         xml += fmt::format(R"(<Object tag="Brick" pos="{} {}"><BoxCollider/>
                                 <Object><Sprite picture="bricks/classic/{}_1"/></Object>
                                 <Object pos="0 0 -0.1"><Sprite picture="bricks/ice_1"/></Object>
                               </Object>)",
-                           brick % 8, brick / 8 * 0.2, kColors[brick % std::size(kColors)]);
+                           brick % 8, row * 0.2, kColors[brick % std::size(kColors)]);
     }
     xml += R"(<Object><Canvas sortOrder="1"/>)";
     for (int counter = 0; counter < kCounters; ++counter) {

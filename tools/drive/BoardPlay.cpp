@@ -42,7 +42,7 @@ GameEngine& RunningEngine() {
 void CheckFits(const std::vector<StagedBrick>& bricks) {
     BoardMatrix board;
     for (const auto& [row, column, width, feature] : bricks) {
-        const auto refuse = [&](std::string_view why) {
+        const auto refuse = [row = row, column = column](std::string_view why) {
             throw DriveError(fmt::format("the brick at row {}, column {} {}", row, column, why));
         };
         if (width < 1 || width > kWidestBrick) refuse("is not 1 to 4 wide");

@@ -36,15 +36,15 @@ std::string_view TakeWord(std::string_view& text) {
 }
 
 std::vector<std::string> ReadArguments(std::string_view usage, std::string_view given) {
-    const DriveError misuse(fmt::format("usage: {}", usage));
+    const std::string misuse = fmt::format("usage: {}", usage);
     std::vector<std::string> arguments;
     TakeWord(usage);
     while (!usage.empty()) {
         const bool isOptional = TakeWord(usage).starts_with('[');
         arguments.emplace_back(usage.empty() ? std::exchange(given, {}) : TakeWord(given));
-        if (arguments.back().empty() && !isOptional) throw misuse;
+        if (arguments.back().empty() && !isOptional) throw DriveError(misuse);
     }
-    if (!given.empty()) throw misuse;
+    if (!given.empty()) throw DriveError(misuse);
     return arguments;
 }
 

@@ -52,10 +52,11 @@ void CloseLoop(Channels& channels, std::size_t frames) {
             distanceFromZero[i] += std::abs(channel[i - 1]) + std::abs(channel[i]);
         }
     }
-    const auto last = distanceFromZero.end() - Frames(kSeamSearch);
-    const auto seam = std::min_element(last - Frames(kSeamSearch), last) - distanceFromZero.begin();
+    const auto search = static_cast<std::ptrdiff_t>(Frames(kSeamSearch));
+    const auto last = distanceFromZero.end() - search;
+    const auto seam = std::min_element(last - search, last) - distanceFromZero.begin();
     for (Signal& channel : channels) {
-        std::ranges::rotate(channel, channel.begin() + seam);
+        std::rotate(channel.begin(), channel.begin() + seam, channel.end());
     }
 }
 

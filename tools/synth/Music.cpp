@@ -109,7 +109,8 @@ Section Interlude() {
 }
 
 double SwungTime(int eighth) {
-    return (eighth / 2 + eighth % 2 * kSwing) * kBeat;
+    const int beat = eighth / 2;
+    return (beat + eighth % 2 * kSwing) * kBeat;
 }
 
 /// Plays bar after bar into a stereo mix, with a player's small unevenness.

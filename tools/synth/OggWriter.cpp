@@ -88,10 +88,10 @@ private:
         }
     }
 
-    vorbis_info info_;
-    vorbis_dsp_state state_;
-    vorbis_block block_;
-    ogg_stream_state stream_;
+    vorbis_info info_{};
+    vorbis_dsp_state state_{};
+    vorbis_block block_{};
+    ogg_stream_state stream_{};
     std::string bytes_;
 };
 

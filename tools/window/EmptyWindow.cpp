@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(renderer);
     std::fputs("The first frame is on screen.\n", stderr);
 
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    for (SDL_Event event; SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

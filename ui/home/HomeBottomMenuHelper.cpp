@@ -20,8 +20,8 @@ namespace tumbra {
 namespace {
 
 struct BarShape {
-    float y;
-    float height;
+    float y = 0;
+    float height = 0;
     Color color;
 };
 

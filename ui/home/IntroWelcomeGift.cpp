@@ -49,6 +49,7 @@ void Intro::HideWelcomeGift() {
 
     const Vec2 counter = FindObject("imgBigDiamond")->Position();
     std::vector<Handle<Object>> diamonds;
+    diamonds.reserve(kDiamondCount);
     for (int i = 0; i < kDiamondCount; ++i)
         diamonds.push_back(LaunchGiftDiamond(counter));
 

@@ -140,8 +140,9 @@ Routine LevelLoaderScreen::LoadNextScene() {
     if (!operation) co_return;
 
     operation->allowActivation = false;
-    while (operation->progress < SceneLoad::kReady)
+    while (operation->progress < SceneLoad::kReady) {
         co_await NextFrame();
+    }
     operation->allowActivation = true;
 }
 

@@ -42,7 +42,7 @@ bool IsWebOrStoreAddress(std::string_view address) {
     constexpr std::array<std::string_view, 4> kSchemes{"https://", "http://", "market://", "itms-apps://"};
     return std::ranges::any_of(kSchemes,
                                [&](std::string_view scheme) { return address.starts_with(scheme); }) &&
-           std::ranges::none_of(address, [](unsigned char c) { return c == ' ' || std::iscntrl(c); });
+           std::ranges::none_of(address, [](unsigned char c) { return c == ' ' || std::iscntrl(c) != 0; });
 }
 
 }  // namespace tumbra

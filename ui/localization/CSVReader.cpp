@@ -12,7 +12,7 @@ namespace {
 std::optional<std::size_t> ClosingQuote(std::string_view text) {
     if (!text.starts_with('"')) return std::nullopt;
     std::optional<std::size_t> closing;
-    for (std::size_t at = text.find('"', 1); at != text.npos; at = text.find('"', at + 2)) {
+    for (std::size_t at = text.find('"', 1); at != std::string_view::npos; at = text.find('"', at + 2)) {
         if (at > 1) closing = at;
         if (!text.substr(at + 1).starts_with('"')) break;
     }

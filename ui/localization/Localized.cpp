@@ -13,7 +13,7 @@ std::optional<std::string> ValueOf(std::string_view placeholder, std::span<const
     const std::size_t colon = placeholder.find(':');
     const std::optional<int> index = ParseInt(placeholder.substr(0, colon));
     if (!index || *index < 0 || *index >= std::ssize(arguments)) return std::nullopt;
-    const std::size_t digits = colon == placeholder.npos ? 1 : placeholder.size() - colon - 1;
+    const std::size_t digits = colon == std::string_view::npos ? 1 : placeholder.size() - colon - 1;
     const std::string& value = arguments[static_cast<std::size_t>(*index)];
     return ParseInt(value) && value.size() < digits ? std::string(digits - value.size(), '0') + value : value;
 }
@@ -23,9 +23,9 @@ std::optional<std::string> ValueOf(std::string_view placeholder, std::span<const
 std::string FillPlaceholders(std::string_view format, std::span<const std::string> arguments) {
     std::string text;
     while (!format.empty()) {
-        const std::size_t close = format.front() == '{' ? format.find('}') : format.npos;
+        const std::size_t close = format.front() == '{' ? format.find('}') : std::string_view::npos;
         const auto value =
-            close == format.npos ? std::nullopt : ValueOf(format.substr(1, close - 1), arguments);
+            close == std::string_view::npos ? std::nullopt : ValueOf(format.substr(1, close - 1), arguments);
         text += value ? *value : format.substr(0, 1);
         format.remove_prefix(value ? close + 1 : 1);
     }

@@ -73,6 +73,7 @@ Value MakeQueue(const Type& item, std::vector<Value> items) {
     return {std::move(queue)};
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the loop moves the keys and values out of the entries.
 Value MakeDictionary(const Type& content, std::vector<std::pair<std::string, Value>> entries) {
     const std::string keyName = QualifiedName({.kind = TypeKind::String});
     const std::string arguments = keyName + ',' + QualifiedName(content);

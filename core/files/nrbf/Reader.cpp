@@ -30,7 +30,8 @@ public:
         const Reference root{Take<std::int32_t>()};
         Take<std::int32_t>();
         Require(Take<std::int32_t>() == 1 && Take<std::int32_t>() == 0, "unknown format version");
-        for (RecordType record; (record = TakeRecordType()) != RecordType::MessageEnd;) {
+        for (RecordType record = TakeRecordType(); record != RecordType::MessageEnd;
+             record = TakeRecordType()) {
             TakeObject(record, 0);
         }
         Value tree{root};

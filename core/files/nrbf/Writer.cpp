@@ -31,6 +31,7 @@ public:
 private:
     template <class... Numbers>
     void Put(Numbers... numbers) {
+        // NOLINTNEXTLINE(*-reinterpret-cast): the file holds the numbers' bytes as they lie in memory.
         (bytes_.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
     }
 

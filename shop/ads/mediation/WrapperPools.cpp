@@ -139,14 +139,16 @@ bool Wrapper::isRewardReady() {
 void Wrapper::ShowInterstitial(Action close) {
     const auto ad = Single<WrapperState>().currentInter = Take(kInter);
     if (!ad) return LoadInterstitial(true);
-    ad->show(std::make_shared<ShowCallback>("Inter", kInter, ShowCallback::Actions{.close = close}));
+    ad->show(
+        std::make_shared<ShowCallback>("Inter", kInter, ShowCallback::Actions{.close = std::move(close)}));
 }
 
 void Wrapper::ShowReward(Action close, Action reward, Action failed) {
     const auto ad = Take(kReward);
     if (!ad) return Post(failed);
     Single<WrapperState>().currentReward = ad;
-    ad->show(std::make_shared<ShowCallback>("Reward", kReward, ShowCallback::Actions{close, reward, failed}));
+    ad->show(std::make_shared<ShowCallback>(
+        "Reward", kReward, ShowCallback::Actions{std::move(close), std::move(reward), std::move(failed)}));
 }
 
 void Wrapper::DestroyInterstitial() {

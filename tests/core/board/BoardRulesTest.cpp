@@ -45,7 +45,8 @@ TEST(BoardRules, ABlastReachesSidesButNoCornersAndIsPassedOn) {
         const SketchedBoard board(sketch);
         BlowingChain chain;
         GatherBlownBricks(board.matrix, board.features, board['X'], chain);
-        std::string gotReached, gotSources;
+        std::string gotReached;
+        std::string gotSources;
         for (const BlownNeighbor& blown : chain) {
             gotReached += board.symbols.at(blown.BrickId);
             gotSources += board.symbols.at(blown.SourceBrick);
@@ -88,7 +89,8 @@ TEST(RowPlans, RowsFromASetFitAreMixedAndNeverUseTheLastEntries) {
 
     platform::Random random(1);
     for (int row = 0; row < 500; ++row) {
-        int covered = 0, cells = 0;
+        int covered = 0;
+        int cells = 0;
         for (const Brick& brick : PlanRowFromSet(set, {0, 1, 2}, random)) {
             cells += brick.BrickLength;
             covered += brick.BrickType == Empty ? 0 : brick.BrickLength;

@@ -43,9 +43,9 @@ TEST_F(PlayLoop, AMoveFallsClearsAndRaisesTheRowThatWasAnnounced) {
 
 TEST_F(PlayLoop, ALowBoardFillsUpToTheLevelsRow) {
     const struct {
-        int level;
+        int level = 0;
         std::optional<bool> revival;
-        int row;
+        int row = 0;
     } cases[] = {{1, {}, 1}, {3, {}, 3}, {7, {}, 5}, {1, true, 6}};
     for (const auto& [level, revival, row] : cases) {
         Stage({});

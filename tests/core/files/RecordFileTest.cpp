@@ -19,7 +19,7 @@ using Json = nlohmann::ordered_json;
 using RecordFile = HostTest;
 
 std::string Int(std::int32_t number) {
-    return {reinterpret_cast<const char*>(&number), sizeof number};
+    return {reinterpret_cast<const char*>(&number), sizeof number};  // NOLINT(*-reinterpret-cast): its bytes.
 }
 
 std::string Text(const std::string& text) {
@@ -85,7 +85,8 @@ TEST_F(RecordFile, AbsentAndEmptyMembersSurvive) {
 }
 
 TEST_F(RecordFile, HostileStreamsAreRefused) {
-    std::string nested, doubling;
+    std::string nested;
+    std::string doubling;
     for (int id = 1; id <= 5000; ++id)
         nested += ObjectArray(id, 1);
     for (int id = 1; id <= 12; ++id) {

@@ -21,7 +21,9 @@ TEST(BoardMatrix, IdsAndPositionsGiveBackWidthAndColumn) {
 
 TEST(BoardMatrix, FindsBricksThatTouch) {
     BoardMatrix board;
-    const PlacedBrick left{4, 0, 0}, right{8, 0, 4}, above{9, 9, 7};
+    const PlacedBrick left{4, 0, 0};
+    const PlacedBrick right{8, 0, 4};
+    const PlacedBrick above{9, 9, 7};
     for (const PlacedBrick& brick : {above, right, left})
         board.Place(brick);
     EXPECT_THAT(board.Bricks(), ElementsAre(left, right, above));

@@ -138,7 +138,9 @@ TEST_F(ObjectTest, RoutinesNestAndWaitWholeFramesOfGameTime) {
 
 TEST_F(ObjectTest, SwitchingOffEndsRoutinesAndHoldsTimedCallsAndDestructionEndsAll) {
     Object& object = Object::Create("a");
-    int frames = 0, calls = 0, signals = 0;
+    int frames = 0;
+    int calls = 0;
+    int signals = 0;
     Signal<> signal;
     object.StartRoutine(CountFrames(&frames));
     object.CallEvery(0.1f, 0.1f, [&] { ++calls; });

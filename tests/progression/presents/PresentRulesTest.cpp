@@ -97,8 +97,8 @@ TEST(PresentRules, TheTallyAndThePopupGoByCalendarDay) {
 
     struct Case {
         DateTime popup, video;
-        bool choosesPopup;
-        const char* why;
+        bool choosesPopup = false;
+        const char* why = "";
     };
     const Case cases[] = {
         {{}, {}, true, "a fresh profile"},

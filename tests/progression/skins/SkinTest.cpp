@@ -73,7 +73,7 @@ struct Look {
 std::map<std::string, Look> LooksOf(const Skin& skin) {
     std::map<std::string, Look> looks;
     const auto put = [&looks](std::string what, Picture picture) {
-        looks[std::move(what)] = {.picture = picture};
+        looks[std::move(what)] = {.picture = std::move(picture)};
     };
     const auto putTemplate = [&looks](std::string what, Template source) {
         looks[std::move(what)] = {.source = std::move(source)};

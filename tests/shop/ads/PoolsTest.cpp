@@ -33,7 +33,8 @@ class ScriptedAd final : public platform::BannerView, public std::enable_shared_
 public:
     using Answer = std::function<void(std::shared_ptr<ScriptedAd>, Events)>;
 
-    ScriptedAd(Answer answer, std::optional<BannerSize> bannerSize) : size(bannerSize), answer_(answer) {}
+    ScriptedAd(Answer answer, std::optional<BannerSize> bannerSize)
+        : size(bannerSize), answer_(std::move(answer)) {}
 
     void Report(const Events& events) {
         for (const AdEvent event : events) {
@@ -101,6 +102,11 @@ private:
 };
 
 class PoolsTest : public ::testing::Test {
+public:
+    PoolsTest(const PoolsTest&) = delete;
+    PoolsTest& operator=(const PoolsTest&) = delete;
+    ~PoolsTest() override { EXPECT_EQ(Log::FailureCount(), failuresBefore_); }
+
 protected:
     static constexpr int kCapacity = 3;
 
@@ -109,7 +115,6 @@ protected:
         registry.Lend<platform::FirstAdNetwork>(network);
         registry.Get<MainThread>();
     }
-    ~PoolsTest() override { EXPECT_EQ(Log::FailureCount(), failuresBefore_); }
 
     static void StartPools() {
         Wrapper::SetUp({.loading_banner_Enable = true,
@@ -122,7 +127,7 @@ protected:
     static void RunQueue() { Single<MainThread>().RunPosted(); }
     void ShowReward() { Wrapper::ShowReward(Note("close"), Note("reward"), Note("failed")); }
     Wrapper::Action Note(std::string what) {
-        return [this, what] { heard.push_back(what); };
+        return [this, what = std::move(what)] { heard.push_back(what); };
     }
     ScriptedAd& Newest() { return *network.ads.back(); }
 
@@ -139,8 +144,8 @@ protected:
             }
             if (Wrapper::isInterReady()) Wrapper::ShowInterstitial({});
             Wrapper::ShowBanner(BannerPosition::Top,
-                                round % 2 ? platform::kSmartBanner : platform::kStandardBanner);
-            round % 3 ? Wrapper::HideBanner() : Wrapper::DestroyBanner();
+                                round % 2 != 0 ? platform::kSmartBanner : platform::kStandardBanner);
+            round % 3 != 0 ? Wrapper::HideBanner() : Wrapper::DestroyBanner();
             frame();
             RunQueue();
             ASSERT_GE(count("close"), count("reward"));
@@ -273,7 +278,7 @@ TEST_F(PoolsTest, ABannerIsSeenOnlyWhileItIsWanted) {
 }
 
 TEST_F(PoolsTest, ANetworkMayAnswerInsideTheCall) {
-    network.answer = [](std::shared_ptr<ScriptedAd> ad, const Events& events) { ad->Report(events); };
+    network.answer = [](const std::shared_ptr<ScriptedAd>& ad, const Events& events) { ad->Report(events); };
     StartPools();
     ExpectEveryVideoToEndOnce([] {});
 }
@@ -282,7 +287,7 @@ TEST_F(PoolsTest, EventsMayComeFromSeveralThreads) {
     std::array<platform::EventThread, 4> threads;
     std::atomic<std::size_t> turn = 0;
     std::atomic<int> underWay = 0;
-    network.answer = [&](std::shared_ptr<ScriptedAd> ad, const Events& events) {
+    network.answer = [&](const std::shared_ptr<ScriptedAd>& ad, const Events& events) {
         ++underWay;
         threads[turn++ % threads.size()].Post([&underWay, ad, events] {
             ad->Report(events);
