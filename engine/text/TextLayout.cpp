@@ -22,6 +22,8 @@ constexpr float kArabicLinePitch = 1.42f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestScale = 0.3f;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+/// Halvings of the width in the search for the narrowest that keeps a paragraph's lines; ample for a box.
+constexpr int kBalancingSteps = 12;
 
 using Glyphs = std::span<const ShapedGlyph>;
 
@@ -40,6 +42,9 @@ struct Block {
 };
 
 enum class LongWords { Keep, Break };
+/// Whether a centred text evens out its lines; shrinking only asks whether a text fits, which evening never
+/// changes.
+enum class Balance { Off, On };
 
 /// How many of the glyphs go on their first line; at least one.
 std::size_t FirstLineLength(Glyphs glyphs, float width, LongWords longWords) {
@@ -75,15 +80,55 @@ void AddLine(Block& block, Glyphs glyphs, float emptySize, float pitch) {
     block.lines.push_back(line);
 }
 
-Block BreakLines(const ShapedText& text, const TextStyle& style, float width, LongWords longWords) {
+/// The widest stretch between two places where a line may break.
+float WidestWord(Glyphs glyphs) {
+    float widest = 0;
+    float word = 0;
+    for (const ShapedGlyph& glyph : glyphs) {
+        if (glyph.mayStartLine) word = 0;
+        word += glyph.advance;
+        widest = std::max(widest, word);
+    }
+    return widest;
+}
+
+/// Where a paragraph breaks at `width`: the length of each of its lines.
+std::vector<std::size_t> LineLengths(Glyphs paragraph, float width, LongWords longWords) {
+    std::vector<std::size_t> lengths;
+    do {
+        lengths.push_back(FirstLineLength(paragraph, width, longWords));
+        paragraph = paragraph.subspan(lengths.back());
+    } while (!paragraph.empty());
+    return lengths;
+}
+
+/// The narrowest width at which a paragraph takes no more lines than at `width`. A centred text broken there
+/// has lines of about one length, and no word or two left alone on its last line.
+float BalancedWidth(Glyphs paragraph, float width, LongWords longWords) {
+    const std::size_t lineCount = LineLengths(paragraph, width, longWords).size();
+    // Never so narrow that a word has to break.
+    float narrow = WidestWord(paragraph);
+    if (lineCount < 2 || narrow >= width) return width;
+    for (int step = 0; step < kBalancingSteps; ++step) {
+        const float middle = (narrow + width) / 2;
+        (LineLengths(paragraph, middle, longWords).size() <= lineCount ? width : narrow) = middle;
+    }
+    return width;
+}
+
+Block BreakLines(const ShapedText& text, const TextStyle& style, float width, LongWords longWords,
+                 Balance balance = Balance::Off) {
     const float pitch = style.lineSpacing * (text.isRightToLeft ? kArabicLinePitch : kLinePitch);
+    const bool balances = balance == Balance::On && style.wrap && style.align == Align::Center;
     Block block;
     for (Glyphs rest : text.paragraphs) {
-        do {
-            const std::size_t length = style.wrap ? FirstLineLength(rest, width, longWords) : rest.size();
+        const float lineWidth = balances ? BalancedWidth(rest, width, longWords) : width;
+        const std::vector<std::size_t> lengths =
+            style.wrap ? LineLengths(rest, lineWidth, longWords) : std::vector{rest.size()};
+        for (const std::size_t length : lengths) {
             AddLine(block, WithoutTrailingSpaces(rest.first(length)), style.size, pitch);
             rest = rest.subspan(length);
-        } while (!rest.empty());
+        }
     }
     return block;
 }
@@ -150,7 +195,7 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, const R
     const ShapedText shaped = ShapeText(text, style);
     if (style.shrink) layout.scale = ShrunkScale(shaped, style, box);
     const Vec2 room = RoomAt(layout.scale, box, style);
-    const Block block = BreakLines(shaped, style, room.x, LongWords::Break);
+    const Block block = BreakLines(shaped, style, room.x, LongWords::Break, Balance::On);
     layout.lineCount = static_cast<int>(block.lines.size());
     layout.overflows = !block.FitsIn(room);
 

@@ -66,8 +66,14 @@ Verdict RateScore(int score, int highScore) {
 }
 
 std::string TitleOf(std::string_view message) {
-    const std::size_t mark = message.find('!');
-    return mark == std::string_view::npos ? std::string() : std::string(message.substr(0, mark + 1));
+    // Chinese ends its exclamations with the full-width mark.
+    constexpr std::array<std::string_view, 2> kMarks{"!", "！"};
+    std::size_t end = std::string_view::npos;
+    for (const std::string_view mark : kMarks) {
+        const std::size_t at = message.find(mark);
+        if (at != std::string_view::npos) end = std::min(end, at + mark.size());
+    }
+    return end == std::string_view::npos ? std::string() : std::string(message.substr(0, end));
 }
 
 }  // namespace tumbra

@@ -10,9 +10,9 @@ namespace {
 
 class TextTest : public EngineTest {
 protected:
-    static TextLayout Lay(std::string_view text, Vec2 box = Vec2(0), bool shrink = false) {
-        const TextStyle style{
-            .size = 40, .align = Align::Start, .wrap = true, .shrink = shrink, .richText = true};
+    static TextLayout Lay(std::string_view text, Vec2 box = Vec2(0), bool shrink = false,
+                          Align align = Align::Start) {
+        const TextStyle style{.size = 40, .align = align, .wrap = true, .shrink = shrink, .richText = true};
         return TextLayout::Of(text, style, {box * -0.5f, box * 0.5f});
     }
 
@@ -55,6 +55,20 @@ TEST_F(TextTest, BreaksLinesWhereReadersExpect) {
     for (const auto& [text, lengths] : cases) {
         EXPECT_EQ(LineLengths(Lay(text, {125, 400})), lengths) << text;
     }
+}
+
+TEST_F(TextTest, CentredLinesComeOutEvenWithTheirWordsWhole) {
+    const std::vector<std::tuple<std::string_view, float, std::vector<int>>> cases{
+        {"消除一整行方块", 250, {4, 3}},
+        {"Clear a row and then one more", 560, {12, 11}},
+        {"Congratulations ok", 330, {15, 2}},
+    };
+    for (const auto& [text, width, lengths] : cases) {
+        EXPECT_EQ(LineLengths(Lay(text, {width, 400}, false, Align::Center)), lengths) << text;
+    }
+    // Text along a side keeps its lines as full as they go.
+    EXPECT_EQ(LineLengths(Lay("消除一整行方块", {250, 400})), (std::vector{6, 1}));
+    EXPECT_EQ(LineLengths(Lay("Clear a row and then one more", {560, 400})), (std::vector{19, 4}));
 }
 
 TEST_F(TextTest, ShrinksToFitRatherThanBreakAWord) {

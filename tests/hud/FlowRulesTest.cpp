@@ -36,6 +36,7 @@ TEST(FlowRules, ShapesTitles) {
     EXPECT_EQ(TitleCase("bEST  XP score"), "Best  XP Score");
     EXPECT_EQ(TitleCase("最高分"), "最高分");
     EXPECT_EQ(TitleOf("Great!\nAgain!"), "Great!");
+    EXPECT_EQ(TitleOf("好极了！\n再来!"), "好极了！");
     EXPECT_EQ(TitleOf("[ERROR KEY x]"), "");
 }
 

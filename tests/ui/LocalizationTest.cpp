@@ -94,5 +94,34 @@ TEST_F(LocalizationTest, ATextFollowsItsKeyAndTheLanguage) {
     EXPECT_EQ(text.color, (Color{1, 0, 0}));
 }
 
+TEST_F(LocalizationTest, ARowTurnsRoundForArabicAndBackAgain) {
+    AddResource("Localization/English.csv", "Key,Text\n");
+    AddResource("Localization/Arabic.csv", "Key,Text\n");
+    Object& row = Make(R"(<Object size="400 60"><RightToLeftRow/>
+        <Object name="imgIcon" anchor="left" pos="30 0" size="50 50"/>
+        <Object name="txtLabel" anchor="0 0 0.75 1" pivot="left" pos="70 0"><Text align="Left"/></Object>
+        <Object name="txtMiddle"><Text align="Center"/></Object>
+    </Object>)");
+    Step();
+    const Object& icon = row.Child("imgIcon");
+    const Object& label = row.Child("txtLabel");
+    const auto placeOf = [](const Object& object) { return object.WorldRect(); };
+    const Rect iconLeft = placeOf(icon);
+    const Rect labelLeft = placeOf(label);
+
+    LocalizationService::Instance().ChangeLocalization("Arabic");
+    EXPECT_NEAR(placeOf(icon).min.x, -iconLeft.max.x, 1e-3);
+    EXPECT_NEAR(placeOf(label).max.x, -labelLeft.min.x, 1e-3);
+    EXPECT_NEAR(placeOf(label).min.x, -labelLeft.max.x, 1e-3);
+    EXPECT_EQ(label.Get<Text>().align, Align::Right);
+    EXPECT_EQ(row.Child("txtMiddle").Get<Text>().align, Align::Center);
+
+    LocalizationService::Instance().ChangeLocalization("Arabic");
+    LocalizationService::Instance().ChangeLocalization("English");
+    EXPECT_EQ(placeOf(icon).min, iconLeft.min);
+    EXPECT_EQ(placeOf(label).max, labelLeft.max);
+    EXPECT_EQ(label.Get<Text>().align, Align::Left);
+}
+
 }  // namespace
 }  // namespace tumbra

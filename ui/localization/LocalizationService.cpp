@@ -1,6 +1,7 @@
 #include "ui/localization/LocalizationService.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "engine/base/Log.h"
@@ -14,6 +15,7 @@ namespace tumbra {
 namespace {
 
 constexpr std::string_view kSettingKey = "localization";
+constexpr std::array<std::string_view, 1> kRightToLeftLanguages{"Arabic"};
 
 std::vector<std::string> KeysOf(const LocalizationService::Table& table) {
     std::vector<std::string> keys;
@@ -31,6 +33,10 @@ std::string LocalizationService::MissingMarker(std::string_view key) {
 
 LocalizationService& LocalizationService::Instance() {
     return Single<LocalizationService>();
+}
+
+bool LocalizationService::ReadsRightToLeft() const {
+    return std::ranges::find(kRightToLeftLanguages, localization_) != kRightToLeftLanguages.end();
 }
 
 void LocalizationService::ChangeLocalization(std::string language) {

@@ -29,6 +29,8 @@ public:
 
     /// The language in use.
     const std::string& Localization() const { return localization_; }
+    /// Whether the language in use is read from right to left.
+    bool ReadsRightToLeft() const;
     /// Loads, stores and announces the language. One that has no table becomes English.
     void ChangeLocalization(std::string language);
     void LoadDefault() { ChangeLocalization(std::string(DefaultLocalizationName)); }
