@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Rects.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "tests/support/EngineTest.h"
@@ -62,6 +64,34 @@ TEST_F(GalleryTest, TheBackdropCoversEveryScreenShape) {
         const platform::Bitmap onBlack = Shot();
         Camera::Main().background = Color::FromBytes(255, 255, 255);
         EXPECT_TRUE(LookAlike(Shot(), onBlack)) << width << " x " << height;
+    }
+}
+
+TEST_F(GalleryTest, TheLandRunsOnToBothEdgesOfAWideScreenAndFollowsItsPicture) {
+    AddResource(
+        "Scenes/Backdrop.xml",
+        R"(<Scene><Object name="CanvasLand"><Canvas/><Object use="Widgets/Backdrop"/></Object></Scene>)");
+    Open("Backdrop");
+    SetScreenSize(960, 540);
+    Step();
+    const Rect screen = FindObject("CanvasLand")->WorldRect();
+    for (const char* name : {"imgMountains", "imgHills", "imgGround"}) {
+        Object& land = *FindObject(name);
+        Rect drawn = land.WorldRect();
+        for (const Handle<Image>& side : land.FindAllInChildren<Image>()) {
+            if (side.Get() == &land.Get<Image>()) continue;
+            EXPECT_EQ(side->picture, land.Get<Image>().picture) << name;
+            drawn = Union(drawn, side->Owner().WorldRect());
+        }
+        EXPECT_LE(drawn.min.x, screen.min.x) << name;
+        EXPECT_GE(drawn.max.x, screen.max.x) << name;
+    }
+
+    Image& mountains = FindObject("imgMountains")->Get<Image>();
+    mountains.picture = FindObject("imgHills")->Get<Image>().picture;
+    Step();
+    for (const auto& side : mountains.Owner().FindAllInChildren<Image>()) {
+        EXPECT_EQ(side->picture, mountains.picture);
     }
 }
 

@@ -36,6 +36,7 @@ void MirroredSides::OnLateUpdate() {
         copy.picture = land.picture;
         copy.color = land.color;
         copy.fit = land.fit;
+        copy.sliceScale = land.sliceScale;
         const Vec2 place{kSideDirections[side] * width, 0};
         if (copy.Owner().AnchoredPosition() != place) copy.Owner().SetAnchoredPosition(place);
     }
