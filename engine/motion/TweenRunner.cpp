@@ -26,7 +26,10 @@ Tween::Tween(Object& object, TweenClaim claim, TweenBegin begin, TweenOptions op
 
 bool Tween::CanAdvance() {
     const Object* object = object_.Get();
-    if (!object) Stop();
+    if (!object) {
+        Stop();
+        return false;
+    }
     return IsRunning() && object->IsActiveInTree();
 }
 

@@ -96,8 +96,8 @@ Paragraph ShapeParagraph(const Characters& characters, Weight weight, bool right
     for (std::size_t begin = 0, end = 0; begin < codes.size(); begin = end) {
         const Face face = fonts.FaceFor(codes[begin], weight);
         const float size = sizes[begin];
-        const int level =
-            levels[begin];  // NOLINT(bugprone-signed-char-misuse): levels are small, never negative.
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse): bidi levels are small and never negative.
+        const int level = levels[begin];
         while (end < codes.size() && sizes[end] == size && levels[end] == level &&
                fonts.FaceFor(codes[end], weight) == face) {
             ++end;

@@ -24,13 +24,12 @@ std::string Crypt(int direction, std::string_view header, std::string_view data)
     mbedtls_aes_context aes;
     mbedtls_aes_init(&aes);
     // CFB uses the encryption schedule in both directions.
-    const bool failed =
-        mbedtls_aes_setkey_enc(&aes, keyAndVector.data(), kBlock * 8) != 0 ||
-        mbedtls_aes_crypt_cfb128(&aes, direction, data.size(), &offset, &keyAndVector[kBlock],
-                                 // NOLINTNEXTLINE(*-reinterpret-cast): the cipher takes bytes.
-                                 reinterpret_cast<const unsigned char*>(data.data()),
-                                 // NOLINTNEXTLINE(*-reinterpret-cast): the cipher gives bytes.
-                                 reinterpret_cast<unsigned char*>(result.data())) != 0;
+    // NOLINTBEGIN(*-reinterpret-cast): the cipher works on bytes.
+    const bool failed = mbedtls_aes_setkey_enc(&aes, keyAndVector.data(), kBlock * 8) != 0 ||
+                        mbedtls_aes_crypt_cfb128(&aes, direction, data.size(), &offset, &keyAndVector[kBlock],
+                                                 reinterpret_cast<const unsigned char*>(data.data()),
+                                                 reinterpret_cast<unsigned char*>(result.data())) != 0;
+    // NOLINTEND(*-reinterpret-cast)
     mbedtls_aes_free(&aes);
     if (failed) throw std::runtime_error("the cipher failed");
     return result;

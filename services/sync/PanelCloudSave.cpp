@@ -101,6 +101,7 @@ void PanelCloudSave::btnClose() {
 
 void PanelCloudSave::ShowOnly(Handle<Object> step) {
     for (const Handle<Object>& each : {dialogStep1, dialogStep2, dialogStep3succ, dialogStep3fail}) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a live handle is never null.
         each->SetActive(each == step);
     }
 }

@@ -287,7 +287,8 @@ TEST_F(GameFlow, TheJawsComeToRestWheneverTheAlarmEnds) {
     ArriveAtHome();
     StartGame();
     GUIManager& gui = GUIManager::SingleInstance();
-    for (double seconds = 0.05; seconds < 2; seconds += 0.1) {
+    for (int step = 0; step < 20; ++step) {
+        const double seconds = 0.05 + 0.1 * step;
         gui.EnableBoardAlarm(false);
         driver.Wait(seconds);
         gui.DisableBoardAlarm(false);
