@@ -3,6 +3,10 @@
 #include <random>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/Application.h"
 #include "app/FrameMeter.h"
 #include "app/Options.h"
@@ -25,6 +29,7 @@ namespace {
 using FrameClock = std::chrono::steady_clock;
 
 constexpr int kIconSide = 256;
+constexpr int kLargeBlockBytes = 256 * 1024;
 
 std::uint64_t FreshSeed() {
     std::random_device entropy;
@@ -93,6 +98,15 @@ private:
     bool closed_ = false;
 };
 
+/// Art is rasterised on helper threads. The C library would raise its bar for giving large blocks a mapping
+/// of their own as they are freed, and so keep the pixels of large pictures in the helpers' pools once they
+/// are on the atlas; a fixed bar gives them back at once.
+void ReturnLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 void SetIcon(platform::Window& window, const platform::Resources& resources) {
     const std::string svg = resources.Read("Art/brand/icon.svg").value_or("");
     if (const auto icon = window.RasterizeSvg(svg, kIconSide, kIconSide)) window.SetIcon(*icon);
@@ -101,6 +115,7 @@ void SetIcon(platform::Window& window, const platform::Resources& resources) {
 }  // namespace
 
 void PlayInWindow(const Options& options) {
+    ReturnLargeBlocksAtOnce();
     platform::DiskResources resources;
     if (!resources.Exists(fmt::format("Scenes/{}.xml", options.scene))) {
         throw std::runtime_error("there is no scene called " + options.scene);
