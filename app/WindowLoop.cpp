@@ -1,5 +1,6 @@
 #include "app/WindowLoop.h"
 
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -48,11 +49,14 @@ public:
     WindowLoop(platform::Window& window, platform::SdlAudio& audio, Engine& game)
         : window_(window), audio_(audio), game_(game) {}
 
-    void Run() {
+    /// `afterFirstFrame` is what can wait until the player sees the game.
+    void Run(const std::function<void()>& afterFirstFrame) {
+        bool isFirst = true;
         while (!closed_ && !App::WantsToQuit()) {
             window_.DeliverEvents(*this, minimized_);
             if (minimized_ || closed_) continue;
             RunFrame();
+            if (std::exchange(isFirst, false)) afterFirstFrame();
             SleepUntilNextFrame();
         }
         game_.Shutdown();
@@ -125,7 +129,6 @@ void PlayInWindow(const Options& options) {
     platform::DesktopDevice device;
     const Options::Size size = options.size.value_or(Options::Size{});
     platform::Window window("Tumbra", size.width, size.height);
-    SetIcon(window, resources);
     platform::SdlAudio audio;
     if (!audio.HasDevice()) Log::Warning("There is no sound device; the game runs silent.");
 
@@ -137,7 +140,7 @@ void PlayInWindow(const Options& options) {
     const ServiceThreads threads;
     game.Step(0);
     if (Scene::ActiveName().empty()) throw std::runtime_error("the first scene did not load");
-    WindowLoop(window, audio, game).Run();
+    WindowLoop(window, audio, game).Run([&] { SetIcon(window, resources); });
 }
 
 }  // namespace tumbra
