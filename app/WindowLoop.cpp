@@ -1,7 +1,12 @@
 #include "app/WindowLoop.h"
 
+#include <functional>
 #include <random>
 #include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/Application.h"
 #include "app/FrameMeter.h"
@@ -25,6 +30,7 @@ namespace {
 using FrameClock = std::chrono::steady_clock;
 
 constexpr int kIconSide = 256;
+constexpr int kLargeBlockBytes = 256 * 1024;
 
 std::uint64_t FreshSeed() {
     std::random_device entropy;
@@ -44,11 +50,14 @@ public:
     WindowLoop(platform::Window& window, platform::SdlAudio& audio, Engine& game)
         : window_(window), audio_(audio), game_(game) {}
 
-    void Run() {
+    /// `afterFirstFrame` is what can wait until the player sees the game.
+    void Run(const std::function<void()>& afterFirstFrame) {
+        bool isFirst = true;
         while (!closed_ && !App::WantsToQuit()) {
             window_.DeliverEvents(*this, minimized_);
             if (minimized_ || closed_) continue;
             RunFrame();
+            if (std::exchange(isFirst, false)) afterFirstFrame();
             SleepUntilNextFrame();
         }
         game_.Shutdown();
@@ -94,6 +103,15 @@ private:
     bool closed_ = false;
 };
 
+/// Art is rasterised on helper threads. The C library would raise its bar for giving large blocks a mapping
+/// of their own as they are freed, and so keep the pixels of large pictures in the helpers' pools once they
+/// are on the atlas; a fixed bar gives them back at once.
+void ReturnLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 void SetIcon(platform::Window& window, const platform::Resources& resources) {
     const std::string svg = resources.Read("Art/brand/icon.svg").value_or("");
     if (const auto icon = window.RasterizeSvg(svg, kIconSide, kIconSide)) window.SetIcon(*icon);
@@ -102,6 +120,7 @@ void SetIcon(platform::Window& window, const platform::Resources& resources) {
 }  // namespace
 
 void PlayInWindow(const Options& options) {
+    ReturnLargeBlocksAtOnce();
     platform::DiskResources resources;
     if (!resources.Exists(fmt::format("Scenes/{}.xml", options.scene))) {
         throw std::runtime_error("there is no scene called " + options.scene);
@@ -111,7 +130,6 @@ void PlayInWindow(const Options& options) {
     platform::DesktopDevice device;
     const Options::Size size = options.size.value_or(Options::Size{});
     platform::Window window("Tumbra", size.width, size.height);
-    SetIcon(window, resources);
     platform::SdlAudio audio;
     if (!audio.HasDevice()) Log::Warning("There is no sound device; the game runs silent.");
 
@@ -123,7 +141,7 @@ void PlayInWindow(const Options& options) {
     const ServiceThreads threads;
     game.Step(0);
     if (Scene::ActiveName().empty()) throw std::runtime_error("the first scene did not load");
-    WindowLoop(window, audio, game).Run();
+    WindowLoop(window, audio, game).Run([&] { SetIcon(window, resources); });
 }
 
 }  // namespace tumbra

@@ -59,7 +59,7 @@ public:
     virtual Bitmap ReadPixels() = 0;
     virtual void Present() = 0;
 
-    /// Rasterises an SVG document to fill exactly the given size.
+    /// Rasterises an SVG document to fill exactly the given size. Any thread may call it, several at once.
     virtual std::optional<Bitmap> RasterizeSvg(std::string_view svg, int width, int height) = 0;
     /// Decodes a PNG or JPEG file; nothing when the bytes are neither.
     virtual std::optional<Bitmap> DecodeImage(std::string_view bytes) = 0;

@@ -13,6 +13,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/RasterBatch.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
@@ -37,12 +38,10 @@ public:
         Single<Atlas>().Tidy();
         GatherAll();
 
-        list_.Begin(camera.View());
-        for (const auto& [graphic, state] : items_) {
-            list_.BeginGraphic(state.clip, graphic->NoteMotion());
-            const Color tint = graphic->color.WithAlpha(graphic->color.a * state.opacity);
-            Guarded(graphic->Owner().Name(), [&, graphic = graphic] { graphic->Draw(list_, tint); });
-        }
+        RasterBatch& batch = Single<RasterBatch>();
+        batch.BeginGathering();
+        DrawItems(camera, false);
+        if (batch.RasterizeNoted()) DrawItems(camera, true);
         auto& renderer = Service<platform::Renderer>();
         renderer.BeginFrame(ToRgba(camera.background));
         list_.Submit(renderer);
@@ -52,13 +51,42 @@ private:
     struct Item {
         const Graphic* graphic;
         Inherited state;
+        bool isMoving = false;
+        bool hasFailed = false;
     };
+
+    /// A failure is reported once a frame: when the frame is drawn again, it has been already.
+    void DrawItems(const Camera& camera, bool isAgain) {
+        list_.Begin(camera.View());
+        for (Item& item : items_) {
+            list_.BeginGraphic(item.state.clip, item.isMoving);
+            const Color tint = item.graphic->color.WithAlpha(item.graphic->color.a * item.state.opacity);
+            const auto draw = [&] { item.graphic->Draw(list_, tint); };
+            if (isAgain && item.hasFailed) {
+                DrawQuietly(draw);
+            } else {
+                item.hasFailed = !Guarded(item.graphic->Owner().Name(), draw);
+            }
+        }
+    }
+
+    template <class Draw>
+    static void DrawQuietly(const Draw& draw) {
+        try {
+            draw();
+        } catch (const std::exception&) {
+            // Reported when the frame was first drawn.
+        }
+    }
 
     void GatherAll() {
         items_.clear();
         visited_ = 0;
         for (const auto& root : RootObjects()) {
             Gather(*root, {});
+        }
+        for (Item& item : items_) {
+            item.isMoving = item.graphic->NoteMotion();
         }
         std::ranges::stable_sort(items_, [](const Item& a, const Item& b) {
             return std::tie(a.state.rank, a.state.sortedIndex) < std::tie(b.state.rank, b.state.sortedIndex);

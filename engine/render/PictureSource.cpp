@@ -10,6 +10,7 @@
 #include "engine/base/Registry.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Detail.h"
+#include "engine/render/RasterBatch.h"
 #include "platform/Resources.h"
 
 namespace tumbra {
@@ -52,12 +53,20 @@ PictureSource::PictureSource(platform::Bitmap bitmap)
     : bitmap_(std::move(bitmap)), size_(bitmap_.width, bitmap_.height) {}
 
 const AtlasRegion& PictureSource::RegionFor(float pixelsPerUnit) {
+    static const AtlasRegion kNone;
     const int generation = Single<Atlas>().Generation();
     if (std::exchange(atlasGeneration_, generation) != generation) levels_.clear();
 
-    const auto [entry, isNew] = levels_.try_emplace(path_.empty() ? 0 : LevelFor(pixelsPerUnit));
-    if (isNew) entry->second = Rasterize(entry->first);
-    return entry->second;
+    const int level = path_.empty() ? 0 : LevelFor(pixelsPerUnit);
+    if (const auto known = levels_.find(level); known != levels_.end()) return known->second;
+    if (RasterBatch& batch = Single<RasterBatch>(); batch.IsGathering() && !path_.empty()) {
+        batch.Note(*this, level);
+        return kNone;
+    }
+    AtlasRegion& region = levels_[level];
+    region = path_.empty() ? Single<Atlas>().Add(bitmap_)
+                           : Placed(JobFor(level).Run(Service<platform::Renderer>()));
+    return region;
 }
 
 int PictureSource::LevelFor(float pixelsPerUnit) const {
@@ -73,13 +82,22 @@ int PictureSource::LevelFor(float pixelsPerUnit) const {
     return level;
 }
 
-AtlasRegion PictureSource::Rasterize(int level) const {
-    if (path_.empty()) return Single<Atlas>().Add(bitmap_);
+std::optional<platform::Bitmap> PictureSource::RasterJob::Run(platform::Renderer& renderer) const {
+    return renderer.RasterizeSvg(svg, width, height);
+}
 
+PictureSource::RasterJob PictureSource::JobFor(int level) const {
     const float density = std::min(DensityOf(level), kLongestSide / std::max(size_.x, size_.y));
     const Vec2 pixels = glm::max(glm::round(size_ * density), Vec2(1));
-    const std::optional<platform::Bitmap> bitmap = Service<platform::Renderer>().RasterizeSvg(
-        ReadArt(path_), static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    return {ReadArt(path_), static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+}
+
+void PictureSource::Place(int level, std::optional<platform::Bitmap> bitmap) {
+    AtlasRegion& region = levels_[level];
+    region = Placed(std::move(bitmap));
+}
+
+AtlasRegion PictureSource::Placed(std::optional<platform::Bitmap> bitmap) const {
     if (!bitmap) throw DataError(fmt::format("\"{}\" cannot be rasterised", FileOf(path_)));
     return Single<Atlas>().Add(*bitmap);
 }

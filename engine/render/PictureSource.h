@@ -26,12 +26,26 @@ public:
     const std::optional<Slices>& NineSlice() const { return slices_; }
 
     /// The picture at a resolution that suits so many screen pixels per natural unit, made on first use. Art
-    /// that cannot be rasterised throws `DataError` once, and has no texture after that.
+    /// that cannot be rasterised throws `DataError` once, and has no texture after that. While a
+    /// `RasterBatch` gathers, art still to be made is noted there instead, and has no texture for now.
     const AtlasRegion& RegionFor(float pixelsPerUnit);
+
+    /// What rasterising the art at one level takes. `Run` may be called on any thread.
+    struct RasterJob {
+        std::string svg;
+        int width = 0;
+        int height = 0;
+
+        std::optional<platform::Bitmap> Run(platform::Renderer& renderer) const;
+    };
+    /// Only for art from a path. Throws `DataError`.
+    RasterJob JobFor(int level) const;
+    /// Puts what a job made on the atlas. Throws `DataError` for nothing, and the level has no texture then.
+    void Place(int level, std::optional<platform::Bitmap> bitmap);
 
 private:
     int LevelFor(float pixelsPerUnit) const;
-    AtlasRegion Rasterize(int level) const;
+    AtlasRegion Placed(std::optional<platform::Bitmap> bitmap) const;
 
     std::string path_;
     platform::Bitmap bitmap_;  ///< In place of a path.

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <SDL.h>
@@ -28,7 +29,7 @@ public:
               SDL_CreateTexture(output, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)) {
         if (!texture_) ThrowSdlError("cannot create a texture");
         SDL_SetTextureScaleMode(Native(), SDL_ScaleModeLinear);
-        Update(0, 0, BlankBitmap(width, height));
+        Clear(width, height);
     }
 
     void Update(int x, int y, const Bitmap& pixels) override {
@@ -39,6 +40,18 @@ public:
     SDL_Texture* Native() const { return texture_.get(); }
 
 private:
+    /// A band at a time, since a whole page of blank pixels would double the memory that it takes for a
+    /// moment.
+    void Clear(int width, int height) {
+        const Bitmap band = BlankBitmap(width, std::min(height, kClearedRows));
+        for (int top = 0; top < height; top += band.height) {
+            const SDL_Rect area{0, top, width, std::min(band.height, height - top)};
+            SDL_UpdateTexture(Native(), &area, band.pixels.data(), PitchOf(band));
+        }
+    }
+
+    static constexpr int kClearedRows = 64;
+
     SdlPtr<SDL_Texture> texture_;
 };
 

@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include <fmt/core.h>
 
 #include "engine/Run.h"
@@ -28,14 +30,18 @@ public:
     }
     platform::Bitmap ReadPixels() override { return {}; }
     void Present() override {}
-    std::optional<platform::Bitmap> RasterizeSvg(std::string_view, int width, int height) override {
+    /// A document that says "broken" cannot be rasterised.
+    std::optional<platform::Bitmap> RasterizeSvg(std::string_view svg, int width, int height) override {
+        const std::scoped_lock hold(rasterLock);
         rasterWidths.push_back(width);
+        if (svg.find("broken") != std::string_view::npos) return std::nullopt;
         return platform::Bitmap{width, height, std::vector<platform::Rgba>(std::size_t(width * height))};
     }
     std::optional<platform::Bitmap> DecodeImage(std::string_view) override { return {}; }
     std::string EncodePng(const platform::Bitmap&) override { return {}; }
 
     int drawCalls = 0;
+    std::mutex rasterLock;
     std::vector<int> rasterWidths;
 
 private:
@@ -177,6 +183,39 @@ TEST_F(RenderTest, RasterisesOnlyWhatIsDrawnAndAtFewSizes) {
     SetScreenSize(375, 667);
     engine->Draw();
     EXPECT_EQ(counter.rasterWidths.back(), 20);
+}
+
+TEST_F(RenderTest, AFrameThatLacksArtShowsAllOfItAtOnceAndAsLaterFrames) {
+    std::string pictures;
+    for (int index = 0; index < 6; ++index) {
+        const std::string path = fmt::format("test/shade_{}", index);
+        AddResource(
+            fmt::format("Art/{}.svg", path),
+            fmt::format(R"(<svg width="90" height="90"><circle cx="45" cy="45" r="40" fill="#{:02x}80{:02x}"/>
+                                   <rect x="10" y="10" width="30" height="20" fill="#fff"/></svg>)",
+                        index * 40, 255 - index * 40));
+        pictures += fmt::format(R"(<Object pos="{} {}"><Image picture="{}"/></Object>)",
+                                index % 3 * 200 - 200, index / 3 * 200 - 100, path);
+    }
+    MakeCanvas(pictures);
+    const platform::Bitmap first = Shot();
+    EXPECT_EQ(ColorAt(first, 200, 100), 0xc88037);
+    EXPECT_EQ(ColorAt(first, -200, -100), 0x0080ff);
+    EXPECT_EQ(host.renderer.EncodePng(first), host.renderer.EncodePng(Shot()));
+}
+
+TEST_F(RenderTest, ArtThatCannotBeRasterisedIsReportedOnceAndSpoilsNothingElse) {
+    const CountingRenderer& counter = CountDrawing();
+    AddResource("Art/test/unrasterisable.svg", R"(<svg width="40" height="40"><desc>broken</desc></svg>)");
+    MakeCanvas(R"(<Object><Image picture="test/halves"/></Object>
+                  <Object pos="100 0"><Image picture="test/unrasterisable"/></Object>
+                  <Object pos="-100 0"><Image picture="test/frame"/></Object>)");
+    ExpectFailures(1);
+    for (int frame = 0; frame < 3; ++frame) {
+        engine->Draw();
+    }
+    EXPECT_THAT(counter.rasterWidths, testing::ElementsAre(40, 40, 40));
+    EXPECT_EQ(counter.drawCalls, 1);
 }
 
 TEST_F(RenderTest, ABusyFrameTakesFewDrawCalls) {
