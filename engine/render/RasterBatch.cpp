@@ -25,7 +25,7 @@ bool RasterBatch::RasterizeNoted() {
     jobs.reserve(noted_.size());
     for (const auto& [source, level] : noted_) {
         try {
-            jobs.push_back(source->JobFor(level));
+            jobs.emplace_back(source->JobFor(level));
         } catch (const DataError&) {
             jobs.emplace_back();  // Placed as nothing, which reports it.
         }
