@@ -22,6 +22,8 @@ constexpr int kLargestSharedSide = 1024;
 constexpr float kBudgetInScreens = 9;
 constexpr float kSmallestBudget = 6e6f;
 constexpr float kShareKeptAcrossScenes = 0.4f;
+/// A releasable picture drawn within this many frames stays, so that one shown now and then is not made anew.
+constexpr std::int64_t kFramesKeptUndrawn = 30;
 
 /// Repeats the outermost pixels once more, so that filtering never reaches a neighbour on the page.
 Bitmap WithRim(const Bitmap& bitmap) {
@@ -57,18 +59,38 @@ std::optional<PixelRect> Atlas::Page::Reserve(int width, int height) {
 }
 
 AtlasRegion Atlas::Add(const Bitmap& bitmap) {
+    return AddAny(bitmap, false);
+}
+
+AtlasRegion Atlas::AddReleasable(const Bitmap& bitmap) {
+    return AddAny(bitmap, true);
+}
+
+AtlasRegion Atlas::AddAny(const Bitmap& bitmap, bool isReleasable) {
     const int area = bitmap.width * bitmap.height;
     usedPixels_ += static_cast<float>(area);
     const bool isLarge =
         area > kLargestSharedArea || std::max(bitmap.width, bitmap.height) > kLargestSharedSide;
-    return isLarge ? AddAlone(bitmap) : AddToPage(bitmap);
+    return isLarge ? AddAlone(bitmap, isReleasable) : AddToPage(bitmap);
 }
 
-AtlasRegion Atlas::AddAlone(const Bitmap& bitmap) {
-    const auto& texture =
-        loneTextures_.emplace_back(Service<platform::Renderer>().CreateTexture(bitmap.width, bitmap.height));
-    texture->Update(0, 0, bitmap);
-    return {texture.get(), {Vec2(0), Vec2(1)}, Vec2(bitmap.width, bitmap.height)};
+AtlasRegion Atlas::AddAlone(const Bitmap& bitmap, bool isReleasable) {
+    Lone& lone = loneTextures_.emplace_back(Lone{
+        .texture = Service<platform::Renderer>().CreateTexture(bitmap.width, bitmap.height),
+        .pixels = static_cast<float>(bitmap.width * bitmap.height),
+        .released = isReleasable ? ++lastReleasable_ : 0,
+        .lastDrawn = frame_,
+    });
+    lone.texture->Update(0, 0, bitmap);
+    return {lone.texture.get(), {Vec2(0), Vec2(1)}, Vec2(bitmap.width, bitmap.height), lone.released};
+}
+
+bool Atlas::Holds(const AtlasRegion& region) {
+    if (region.released == 0) return true;
+    const auto lone = std::ranges::find(loneTextures_, region.released, &Lone::released);
+    if (lone == loneTextures_.end()) return false;
+    lone->lastDrawn = frame_;
+    return true;
 }
 
 AtlasRegion Atlas::AddToPage(const Bitmap& bitmap) {
@@ -103,9 +125,21 @@ void Atlas::Tidy() {
     // A scene that needs more than the budget all at once must not be rasterised anew for every frame.
     const float limit = scene_ == Scene::ActiveName() ? std::max(budget, 2 * firstFramePixels_)
                                                       : budget * kShareKeptAcrossScenes;
+    ++frame_;
+    if (usedPixels_ > limit) ReleaseUndrawn(limit);
     if (screen != screenSize_ || usedPixels_ > limit) Clear();
     screenSize_ = screen;
     scene_ = Scene::ActiveName();
+}
+
+void Atlas::ReleaseUndrawn(float limit) {
+    std::ranges::stable_sort(loneTextures_, {}, &Lone::lastDrawn);
+    std::erase_if(loneTextures_, [&](const Lone& lone) {
+        const bool isReleased =
+            usedPixels_ > limit && lone.released != 0 && frame_ - lone.lastDrawn > kFramesKeptUndrawn;
+        if (isReleased) usedPixels_ -= lone.pixels;
+        return isReleased;
+    });
 }
 
 void Atlas::Clear() {

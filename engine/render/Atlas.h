@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +15,8 @@ namespace tumbra {
 struct AtlasRegion {
     const platform::Texture* texture = nullptr;
     Rect uv;
-    Vec2 pixels{0};  ///< Its size.
+    Vec2 pixels{0};    ///< Its size.
+    int released = 0;  ///< Nonzero when it has a texture of its own that `Tidy` may free on its own.
 };
 
 /// Packs pictures and glyphs onto a few large textures, so that a frame needs few draw calls. Reached as
@@ -23,14 +25,20 @@ class Atlas {
 public:
     /// The bitmap must not be empty.
     AtlasRegion Add(const platform::Bitmap& bitmap);
+    /// Like `Add`, but a region with a texture of its own is freed by `Tidy`, when the atlas holds too much,
+    /// once it has not been drawn for a while. Ask `Holds` before each use: that counts as being drawn.
+    AtlasRegion AddReleasable(const platform::Bitmap& bitmap);
+    /// False when the region has been freed alone; an emptied atlas is told by `Generation` instead.
+    bool Holds(const AtlasRegion& region);
     /// Opaque white, for plain areas.
     AtlasRegion White();
 
     /// Changes, between frames only, when the atlas has been emptied and all regions are void.
     int Generation() const { return generation_; }
 
-    /// Called before each frame. Empties the atlas when the screen's size has changed or it holds too much;
-    /// a change of scene hides the cost of refilling it, so less is too much then.
+    /// Called before each frame. When the atlas holds too much, it frees the releasable pictures drawn least
+    /// recently, and empties itself if that is not enough, or when the screen's size has changed; a change of
+    /// scene hides the cost of refilling it, so less is too much then.
     void Tidy();
 
 private:
@@ -49,18 +57,31 @@ private:
         int usedHeight = 0;
     };
 
-    AtlasRegion AddAlone(const platform::Bitmap& bitmap);
+    struct Lone {
+        std::unique_ptr<platform::Texture> texture;
+        float pixels = 0;
+        int released = 0;  ///< Zero when it stays until the atlas is emptied.
+        std::int64_t lastDrawn = 0;
+    };
+
+    AtlasRegion AddAlone(const platform::Bitmap& bitmap, bool isReleasable);
     AtlasRegion AddToPage(const platform::Bitmap& bitmap);
+    AtlasRegion AddAny(const platform::Bitmap& bitmap, bool isReleasable);
+    /// Frees releasable pictures not drawn lately, the longest undrawn first, until no more than `limit` is
+    /// used.
+    void ReleaseUndrawn(float limit);
     void Clear();
 
     std::vector<Page> pages_;
-    std::vector<std::unique_ptr<platform::Texture>> loneTextures_;
+    std::vector<Lone> loneTextures_;
     std::optional<AtlasRegion> white_;
     float usedPixels_ = 0;
     float firstFramePixels_ = 0;  ///< What one frame needed since the atlas was last emptied.
     Vec2 screenSize_{0};
     std::string scene_;
     int generation_ = 0;
+    std::int64_t frame_ = 0;
+    int lastReleasable_ = 0;
 };
 
 }  // namespace tumbra

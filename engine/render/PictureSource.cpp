@@ -58,13 +58,16 @@ const AtlasRegion& PictureSource::RegionFor(float pixelsPerUnit) {
     if (std::exchange(atlasGeneration_, generation) != generation) levels_.clear();
 
     const int level = path_.empty() ? 0 : LevelFor(pixelsPerUnit);
-    if (const auto known = levels_.find(level); known != levels_.end()) return known->second;
+    if (const auto known = levels_.find(level); known != levels_.end()) {
+        if (Single<Atlas>().Holds(known->second)) return known->second;
+        levels_.erase(known);
+    }
     if (RasterBatch& batch = Single<RasterBatch>(); batch.IsGathering() && !path_.empty()) {
         batch.Note(*this, level);
         return kNone;
     }
     AtlasRegion& region = levels_[level];
-    region = path_.empty() ? Single<Atlas>().Add(bitmap_)
+    region = path_.empty() ? Single<Atlas>().AddReleasable(bitmap_)
                            : Placed(JobFor(level).Run(Service<platform::Renderer>()));
     return region;
 }
@@ -99,7 +102,7 @@ void PictureSource::Place(int level, std::optional<platform::Bitmap> bitmap) {
 
 AtlasRegion PictureSource::Placed(std::optional<platform::Bitmap> bitmap) const {
     if (!bitmap) throw DataError(fmt::format("\"{}\" cannot be rasterised", FileOf(path_)));
-    return Single<Atlas>().Add(*bitmap);
+    return Single<Atlas>().AddReleasable(*bitmap);
 }
 
 }  // namespace tumbra

@@ -244,6 +244,33 @@ TEST_F(RenderTest, AFullAtlasIsEmptiedAndRefilled) {
     EXPECT_EQ(ColorAt(captured.value(), -10, 0), kRed);
 }
 
+TEST_F(RenderTest, AFullAtlasFirstFreesTheLargePicturesUndrawnLongest) {
+    SetScreenSize(750, 1334);  // Room for four of the large pictures.
+    MakeCanvas(R"(<Object><Image picture="test/halves"/></Object>)");
+    Shot();
+    Shot();
+    Atlas& atlas = Single<Atlas>();
+    const platform::Bitmap large{1500, 1500, std::vector<platform::Rgba>(std::size_t{1500} * 1500)};
+    const std::vector undrawn{atlas.AddReleasable(large), atlas.AddReleasable(large),
+                              atlas.AddReleasable(large)};
+    for (int frame = 0; frame < 40; ++frame) {
+        engine->Draw();
+    }
+    const AtlasRegion drawn = atlas.AddReleasable(large);
+    const int generation = atlas.Generation();
+    for (int frame = 0; frame < 40; ++frame) {
+        ASSERT_TRUE(atlas.Holds(drawn));
+        engine->Draw();
+    }
+    atlas.AddReleasable(large);
+    const auto captured = host.renderer.DecodeImage(CaptureScreenPng());
+
+    EXPECT_EQ(atlas.Generation(), generation);
+    EXPECT_FALSE(atlas.Holds(undrawn[0]));
+    EXPECT_TRUE(atlas.Holds(undrawn[1]) && atlas.Holds(undrawn[2]) && atlas.Holds(drawn));
+    EXPECT_EQ(ColorAt(captured.value(), -10, 0), kRed);
+}
+
 TEST_F(RenderTest, MissingAndBrokenArtIsAnError) {
     AddResource("Art/test/broken.svg", "<svg width='4' height='4'><rect");
     EXPECT_THROW(Picture::Load("test/absent"), DataError);
