@@ -78,16 +78,16 @@ AtlasRegion Atlas::AddAlone(const Bitmap& bitmap, bool isReleasable) {
     Lone& lone = loneTextures_.emplace_back(Lone{
         .texture = Service<platform::Renderer>().CreateTexture(bitmap.width, bitmap.height),
         .pixels = static_cast<float>(bitmap.width * bitmap.height),
-        .released = isReleasable ? ++lastReleasable_ : 0,
+        .releasableId = isReleasable ? ++lastReleasableId_ : 0,
         .lastDrawn = frame_,
     });
     lone.texture->Update(0, 0, bitmap);
-    return {lone.texture.get(), {Vec2(0), Vec2(1)}, Vec2(bitmap.width, bitmap.height), lone.released};
+    return {lone.texture.get(), {Vec2(0), Vec2(1)}, Vec2(bitmap.width, bitmap.height), lone.releasableId};
 }
 
 bool Atlas::Holds(const AtlasRegion& region) {
-    if (region.released == 0) return true;
-    const auto lone = std::ranges::find(loneTextures_, region.released, &Lone::released);
+    if (region.releasableId == 0) return true;
+    const auto lone = std::ranges::find(loneTextures_, region.releasableId, &Lone::releasableId);
     if (lone == loneTextures_.end()) return false;
     lone->lastDrawn = frame_;
     return true;
@@ -136,7 +136,7 @@ void Atlas::ReleaseUndrawn(float limit) {
     std::ranges::stable_sort(loneTextures_, {}, &Lone::lastDrawn);
     std::erase_if(loneTextures_, [&](const Lone& lone) {
         const bool isReleased =
-            usedPixels_ > limit && lone.released != 0 && frame_ - lone.lastDrawn > kFramesKeptUndrawn;
+            usedPixels_ > limit && lone.releasableId != 0 && frame_ - lone.lastDrawn > kFramesKeptUndrawn;
         if (isReleased) usedPixels_ -= lone.pixels;
         return isReleased;
     });

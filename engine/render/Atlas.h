@@ -15,8 +15,8 @@ namespace tumbra {
 struct AtlasRegion {
     const platform::Texture* texture = nullptr;
     Rect uv;
-    Vec2 pixels{0};    ///< Its size.
-    int released = 0;  ///< Nonzero when it has a texture of its own that `Tidy` may free on its own.
+    Vec2 pixels{0};        ///< Its size.
+    int releasableId = 0;  ///< Nonzero for a texture of its own that `Tidy` may free alone.
 };
 
 /// Packs pictures and glyphs onto a few large textures, so that a frame needs few draw calls. Reached as
@@ -60,7 +60,7 @@ private:
     struct Lone {
         std::unique_ptr<platform::Texture> texture;
         float pixels = 0;
-        int released = 0;  ///< Zero when it stays until the atlas is emptied.
+        int releasableId = 0;  ///< Zero when it stays until the atlas is emptied.
         std::int64_t lastDrawn = 0;
     };
 
@@ -81,7 +81,7 @@ private:
     std::string scene_;
     int generation_ = 0;
     std::int64_t frame_ = 0;
-    int lastReleasable_ = 0;
+    int lastReleasableId_ = 0;
 };
 
 }  // namespace tumbra
