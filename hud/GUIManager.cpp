@@ -112,15 +112,21 @@ void GUIManager::WriteProcessCurrentLevelBgDesignonUI() {
     SingletonManager& scene = SingletonManager::Instance();
     const CanvasManager& canvas = *scene.CanvasManager();
     const Main& main = *scene.Main();
-    const std::size_t design = BackdropOfLevel(GameData::SingleInstance().CurrentLevel);
+    const int level = GameData::SingleInstance().CurrentLevel;
+    // The next level's backdrop is made meanwhile, so that the level-up frame does not wait for it.
+    const auto show = [design = BackdropOfLevel(level), next = BackdropOfLevel(level + 1)](
+                          Image& image, const std::vector<Picture>& designs) {
+        image.picture = designs.at(design);
+        image.MakeAhead(designs.at(next));
+    };
     if (CurrentProfile().IsWinter()) {
-        canvas.imgBgFon->picture = scene.ThemeOrganizer()->WinterInGameBackgroundList.at(design);
+        show(*canvas.imgBgFon, scene.ThemeOrganizer()->WinterInGameBackgroundList);
     } else {
-        canvas.imgBgFon->picture = main.InGameBackgroundList.at(design);
-        canvas.imgBgMountains->picture = main.InGameBackgroundMountains.at(design);
-        canvas.imgBgLeftPlant->picture = main.InGameBackgroundLeftFlowers.at(design);
-        canvas.imgBgMidPlant->picture = main.InGameBackgroundMidFlowers.at(design);
-        canvas.imgBgRightPlant->picture = main.InGameBackgroundRightFlowers.at(design);
+        show(*canvas.imgBgFon, main.InGameBackgroundList);
+        show(*canvas.imgBgMountains, main.InGameBackgroundMountains);
+        show(*canvas.imgBgLeftPlant, main.InGameBackgroundLeftFlowers);
+        show(*canvas.imgBgMidPlant, main.InGameBackgroundMidFlowers);
+        show(*canvas.imgBgRightPlant, main.InGameBackgroundRightFlowers);
     }
     scene.IphoneXFixer()->LevelUpChange();
 }

@@ -82,11 +82,15 @@ AtlasRegion Atlas::AddAlone(const Bitmap& bitmap, bool isReleasable) {
         .lastDrawn = frame_,
     });
     lone.texture->Update(0, 0, bitmap);
-    return {lone.texture.get(), {Vec2(0), Vec2(1)}, Vec2(bitmap.width, bitmap.height), lone.releasableId};
+    return {lone.texture.get(),
+            {Vec2(0), Vec2(1)},
+            Vec2(bitmap.width, bitmap.height),
+            lone.releasableId,
+            generation_};
 }
 
 bool Atlas::Holds(const AtlasRegion& region) {
-    if (region.releasableId == 0) return true;
+    if (region.releasableId == 0) return region.generation == generation_;
     const auto lone = std::ranges::find(loneTextures_, region.releasableId, &Lone::releasableId);
     if (lone == loneTextures_.end()) return false;
     lone->lastDrawn = frame_;
@@ -105,7 +109,12 @@ AtlasRegion Atlas::AddToPage(const Bitmap& bitmap) {
         page.texture->Update(place->x, place->y, rimmed);
         const Vec2 corner(place->x + 1, place->y + 1);
         const Vec2 size(bitmap.width, bitmap.height);
-        return {page.texture.get(), {corner / Vec2(kPageSide), (corner + size) / Vec2(kPageSide)}, size};
+        pagePixels_ += size.x * size.y;
+        return {page.texture.get(),
+                {corner / Vec2(kPageSide), (corner + size) / Vec2(kPageSide)},
+                size,
+                0,
+                generation_};
     }
 }
 
@@ -122,36 +131,54 @@ void Atlas::Tidy() {
     if (firstFramePixels_ == 0) firstFramePixels_ = usedPixels_;
     const Vec2 screen = Screen::Size();
     const float budget = std::max(kSmallestBudget, kBudgetInScreens * screen.x * screen.y);
+    const bool isNewScene = scene_ != Scene::ActiveName();
     // A scene that needs more than the budget all at once must not be rasterised anew for every frame.
-    const float limit = scene_ == Scene::ActiveName() ? std::max(budget, 2 * firstFramePixels_)
-                                                      : budget * kShareKeptAcrossScenes;
+    const float limit =
+        isNewScene ? budget * kShareKeptAcrossScenes : std::max(budget, 2 * firstFramePixels_);
     ++frame_;
-    if (usedPixels_ > limit) ReleaseUndrawn(limit);
-    if (screen != screenSize_ || usedPixels_ > limit) Clear();
+    // Whatever the last frame did not draw is cheaper to make again than the whole of the next frame.
+    if (usedPixels_ > limit) ReleaseUndrawn(limit, kFramesKeptUndrawn);
+    if (usedPixels_ > limit) ReleaseUndrawn(limit, 1);
+    if (screen != screenSize_ || (usedPixels_ > limit && (isNewScene || usedPixels_ - pagePixels_ > limit))) {
+        Clear();
+    } else if (usedPixels_ > limit) {
+        ClearPages();
+    }
     screenSize_ = screen;
     scene_ = Scene::ActiveName();
 }
 
-void Atlas::ReleaseUndrawn(float limit) {
+void Atlas::ReleaseUndrawn(float limit, std::int64_t undrawnFrames) {
     std::ranges::stable_sort(loneTextures_, {}, &Lone::lastDrawn);
     std::erase_if(loneTextures_, [&](const Lone& lone) {
         const bool isReleased =
-            usedPixels_ > limit && lone.releasableId != 0 && frame_ - lone.lastDrawn > kFramesKeptUndrawn;
+            usedPixels_ > limit && lone.releasableId != 0 && frame_ - lone.lastDrawn > undrawnFrames;
         if (isReleased) usedPixels_ -= lone.pixels;
         return isReleased;
     });
 }
 
-void Atlas::Clear() {
+void Atlas::ClearPages() {
     if (!pages_.empty()) {
         pages_.resize(1);
         pages_.front() = {std::move(pages_.front().texture)};
     }
-    loneTextures_.clear();
+    std::erase_if(loneTextures_, [this](const Lone& lone) {
+        if (lone.releasableId != 0) return false;
+        usedPixels_ -= lone.pixels;
+        return true;
+    });
     white_.reset();
-    usedPixels_ = 0;
+    usedPixels_ -= pagePixels_;
+    pagePixels_ = 0;
     firstFramePixels_ = 0;
     ++generation_;
+}
+
+void Atlas::Clear() {
+    ClearPages();
+    loneTextures_.clear();
+    usedPixels_ = 0;
 }
 
 }  // namespace tumbra

@@ -17,6 +17,7 @@ struct AtlasRegion {
     Rect uv;
     Vec2 pixels{0};        ///< Its size.
     int releasableId = 0;  ///< Nonzero for a texture of its own that `Tidy` may free alone.
+    int generation = 0;    ///< Of the atlas's pages, for any other region.
 };
 
 /// Packs pictures and glyphs onto a few large textures, so that a frame needs few draw calls. Reached as
@@ -26,19 +27,21 @@ public:
     /// The bitmap must not be empty.
     AtlasRegion Add(const platform::Bitmap& bitmap);
     /// Like `Add`, but a region with a texture of its own is freed by `Tidy`, when the atlas holds too much,
-    /// once it has not been drawn for a while. Ask `Holds` before each use: that counts as being drawn.
+    /// once it has not been drawn for a while; and it outlasts the emptying of the pages. Ask `Holds` before
+    /// each use: that counts as being drawn.
     AtlasRegion AddReleasable(const platform::Bitmap& bitmap);
-    /// False when the region has been freed alone; an emptied atlas is told by `Generation` instead.
+    /// False when the region has been freed.
     bool Holds(const AtlasRegion& region);
     /// Opaque white, for plain areas.
     AtlasRegion White();
 
-    /// Changes, between frames only, when the atlas has been emptied and all regions are void.
+    /// Changes, between frames only, when the pages have been emptied: then all regions from `Add` are void.
     int Generation() const { return generation_; }
 
     /// Called before each frame. When the atlas holds too much, it frees the releasable pictures drawn least
-    /// recently, and empties itself if that is not enough, or when the screen's size has changed; a change of
-    /// scene hides the cost of refilling it, so less is too much then.
+    /// recently, and empties its pages if that is not enough; the whole atlas is emptied when the screen's
+    /// size has changed, or when it holds too much at a change of scene, which hides the cost of refilling
+    /// it, so that less is too much then.
     void Tidy();
 
 private:
@@ -67,15 +70,19 @@ private:
     AtlasRegion AddAlone(const platform::Bitmap& bitmap, bool isReleasable);
     AtlasRegion AddToPage(const platform::Bitmap& bitmap);
     AtlasRegion AddAny(const platform::Bitmap& bitmap, bool isReleasable);
-    /// Frees releasable pictures not drawn lately, the longest undrawn first, until no more than `limit` is
-    /// used.
-    void ReleaseUndrawn(float limit);
+    /// Frees releasable pictures undrawn for more than so many frames, the longest undrawn first, until no
+    /// more than `limit` is used.
+    void ReleaseUndrawn(float limit, std::int64_t undrawnFrames);
+    /// Keeps only the releasable pictures with textures of their own, which are most of the cost of a frame's
+    /// art: the small pictures and glyphs on the pages are made again when next drawn.
+    void ClearPages();
     void Clear();
 
     std::vector<Page> pages_;
     std::vector<Lone> loneTextures_;
     std::optional<AtlasRegion> white_;
     float usedPixels_ = 0;
+    float pagePixels_ = 0;        ///< Those of `usedPixels_` that go with the pages.
     float firstFramePixels_ = 0;  ///< What one frame needed since the atlas was last emptied.
     Vec2 screenSize_{0};
     std::string scene_;

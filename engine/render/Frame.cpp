@@ -36,15 +36,21 @@ public:
         const Camera& camera = Camera::Main();
         Canvas::FitAll();
         Single<Atlas>().Tidy();
+        RasterBatch& batch = Single<RasterBatch>();
+        batch.PlaceMadeAhead();
         GatherAll();
 
-        RasterBatch& batch = Single<RasterBatch>();
         batch.BeginGathering();
         DrawItems(camera, false);
         if (batch.RasterizeNoted()) DrawItems(camera, true);
         auto& renderer = Service<platform::Renderer>();
         renderer.BeginFrame(ToRgba(camera.background));
         list_.Submit(renderer);
+
+        if (batch.HasDrawingsAhead()) {
+            scratch_.Begin(camera.View());
+            batch.GatherAhead(scratch_);
+        }
     }
 
 private:
@@ -119,6 +125,7 @@ private:
     }
 
     DrawList list_;
+    DrawList scratch_;  ///< For the drawings ahead, which are never shown.
     std::vector<Item> items_;
     int visited_ = 0;
 };

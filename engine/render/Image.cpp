@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/Rects.h"
+#include "engine/base/Registry.h"
 #include "engine/render/Painter.h"
+#include "engine/render/RasterBatch.h"
 #include "engine/scene/Describer.h"
 
 namespace tumbra {
@@ -39,15 +41,26 @@ void Image::Describe(Describer& type) {
 }
 
 void Image::Draw(DrawList& list, Color tint) const {
+    DrawPicture(list, picture, tint);
+}
+
+void Image::MakeAhead(const Picture& next) {
+    if (!next) return;
+    Single<RasterBatch>().DrawAhead([image = Handle<Image>(this), next](DrawList& list) {
+        if (image) image->DrawPicture(list, next, image->color);
+    });
+}
+
+void Image::DrawPicture(DrawList& list, const Picture& shown, Color tint) const {
     Rect frame = Owner().LocalRect();
     if (frame.Size() == Vec2(0)) {
         const Vec2 pivot = Owner().GetLayout().pivot;
-        frame = {-pivot * picture.Size(), (1.0f - pivot) * picture.Size()};
+        frame = {-pivot * shown.Size(), (1.0f - pivot) * shown.Size()};
     }
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
-    const Rect rect = Fitted(frame, picture, fit);
-    const Rect shown = Filled(Intersection(rect, frame), fill, amount);
-    const Painter painter(list, picture, Owner().WorldTransform(), rect, shown, tint, additive);
+    const Rect rect = Fitted(frame, shown, fit);
+    const Rect visible = Filled(Intersection(rect, frame), fill, amount);
+    const Painter painter(list, shown, Owner().WorldTransform(), rect, visible, tint, additive);
     if (fill == Fill::Radial && amount < 1) {
         painter.Sector(amount);
     } else if (fit == Fit::Stretch) {

@@ -20,6 +20,9 @@ class Image : public Graphic {
 public:
     static void Describe(Describer& type);
     void Draw(DrawList& list, Color tint) const override;
+    /// Has `next` rasterised on a helper thread meanwhile, at the size that this image would show it now,
+    /// so that showing it later costs the frame nothing.
+    void MakeAhead(const Picture& next);
 
     Picture picture;
     Fit fit = Fit::Stretch;
@@ -27,6 +30,9 @@ public:
     float fillAmount = 1;
     float sliceScale = 1;  ///< Scales the corners of a nine-slice; the ends of a bar follow its thickness.
     bool additive = false;
+
+private:
+    void DrawPicture(DrawList& list, const Picture& shown, Color tint) const;
 };
 
 }  // namespace tumbra

@@ -52,21 +52,23 @@ PictureSource::PictureSource(std::string path) : path_(std::move(path)) {
 PictureSource::PictureSource(platform::Bitmap bitmap)
     : bitmap_(std::move(bitmap)), size_(bitmap_.width, bitmap_.height) {}
 
+bool PictureSource::Has(int level) {
+    const auto known = levels_.find(level);
+    if (known == levels_.end()) return false;
+    if (Single<Atlas>().Holds(known->second)) return true;
+    levels_.erase(known);
+    return false;
+}
+
 const AtlasRegion& PictureSource::RegionFor(float pixelsPerUnit) {
     static const AtlasRegion kNone;
-    const int generation = Single<Atlas>().Generation();
-    if (std::exchange(atlasGeneration_, generation) != generation) levels_.clear();
-
     const int level = path_.empty() ? 0 : LevelFor(pixelsPerUnit);
-    if (const auto known = levels_.find(level); known != levels_.end()) {
-        if (Single<Atlas>().Holds(known->second)) return known->second;
-        levels_.erase(known);
-    }
+    if (Has(level)) return levels_.at(level);
     if (RasterBatch& batch = Single<RasterBatch>(); batch.IsGathering() && !path_.empty()) {
         batch.Note(*this, level);
         return kNone;
     }
-    AtlasRegion& region = levels_[level];
+    AtlasRegion& region = EmptyLevel(level);
     region = path_.empty() ? Single<Atlas>().AddReleasable(bitmap_)
                            : Placed(JobFor(level).Run(Service<platform::Renderer>()));
     return region;
@@ -96,8 +98,14 @@ PictureSource::RasterJob PictureSource::JobFor(int level) const {
 }
 
 void PictureSource::Place(int level, std::optional<platform::Bitmap> bitmap) {
-    AtlasRegion& region = levels_[level];
+    AtlasRegion& region = EmptyLevel(level);
     region = Placed(std::move(bitmap));
+}
+
+AtlasRegion& PictureSource::EmptyLevel(int level) {
+    AtlasRegion& region = levels_[level];
+    region = {.generation = Single<Atlas>().Generation()};
+    return region;
 }
 
 AtlasRegion PictureSource::Placed(std::optional<platform::Bitmap> bitmap) const {

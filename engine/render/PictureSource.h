@@ -42,17 +42,21 @@ public:
     RasterJob JobFor(int level) const;
     /// Puts what a job made on the atlas. Throws `DataError` for nothing, and the level has no texture then.
     void Place(int level, std::optional<platform::Bitmap> bitmap);
+    /// Whether the level is on the atlas; that counts as a use.
+    bool Has(int level);
 
 private:
     int LevelFor(float pixelsPerUnit) const;
+    /// A level without texture, as it stays when making it fails: until the atlas's pages are emptied, so
+    /// that the failure is reported once.
+    AtlasRegion& EmptyLevel(int level);
     AtlasRegion Placed(std::optional<platform::Bitmap> bitmap) const;
 
     std::string path_;
     platform::Bitmap bitmap_;  ///< In place of a path.
     Vec2 size_{0};
     std::optional<Slices> slices_;
-    std::map<int, AtlasRegion> levels_;
-    int atlasGeneration_ = 0;
+    std::map<int, AtlasRegion> levels_;  ///< Each asked with `Atlas::Holds` before use.
 };
 
 }  // namespace tumbra

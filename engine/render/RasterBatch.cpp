@@ -1,6 +1,8 @@
 #include "engine/render/RasterBatch.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -8,7 +10,9 @@
 #include "engine/base/Parallel.h"
 #include "engine/base/Registry.h"
 #include "engine/data/Fields.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/PictureSource.h"
+#include "engine/scene/Scene.h"
 
 namespace tumbra {
 
@@ -48,6 +52,60 @@ bool RasterBatch::RasterizeNoted() {
     RunInParallel(jobs.size(), rasterize, place);
     noted_.clear();
     return true;
+}
+
+void RasterBatch::DrawAhead(AheadDrawing drawing) {
+    drawingsAhead_.push_back(std::move(drawing));
+}
+
+void RasterBatch::GatherAhead(DrawList& scratch) {
+    heldAhead_.clear();
+    isGathering_ = true;
+    for (const AheadDrawing& drawing : std::exchange(drawingsAhead_, {})) {
+        Guarded("drawing ahead", [&] { drawing(scratch); });
+    }
+    isGathering_ = false;
+    for (const auto& [source, level] : std::exchange(noted_, {})) {
+        StartAhead(*source, level);
+    }
+}
+
+void RasterBatch::StartAhead(PictureSource& source, int level) {
+    const auto isSame = [&](const MadeAhead& made) {
+        return &made.picture.Source() == &source && made.level == level;
+    };
+    if (std::ranges::any_of(madeAhead_, isSame)) return;
+    std::optional<PictureSource::RasterJob> job;
+    try {
+        job = source.JobFor(level);
+    } catch (const DataError&) {
+        return;  // Left to the frame that shows it, which reports it.
+    }
+    auto promise = std::make_shared<std::promise<std::optional<platform::Bitmap>>>();
+    madeAhead_.push_back({Picture::Load(source.Path()), level, promise->get_future()});
+    helper_.Post([job = std::move(*job), promise, &renderer = Service<platform::Renderer>()] {
+        try {
+            promise->set_value(job.Run(renderer));
+        } catch (const std::exception&) {
+            promise->set_value(std::nullopt);
+        }
+    });
+}
+
+void RasterBatch::PlaceMadeAhead() {
+    // Else the atlas would free it first when it fills, being the longest undrawn.
+    if (std::exchange(heldInScene_, Scene::ChangeCount()) != Scene::ChangeCount()) heldAhead_.clear();
+    std::erase_if(heldAhead_, [](const auto& held) { return !held.first.Source().Has(held.second); });
+    std::erase_if(madeAhead_, [this](MadeAhead& made) {
+        if (made.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        std::optional<platform::Bitmap> bitmap = made.bitmap.get();
+        PictureSource& source = made.picture.Source();
+        heldAhead_.emplace_back(made.picture, made.level);
+        if (bitmap && !source.Has(made.level)) {
+            Guarded(source.Path(), [&] { source.Place(made.level, std::move(bitmap)); });
+        }
+        return true;
+    });
 }
 
 }  // namespace tumbra

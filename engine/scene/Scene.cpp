@@ -31,6 +31,10 @@ const std::string& Scene::ActiveName() {
     return Single<SceneDirector>().active_;
 }
 
+int Scene::ChangeCount() {
+    return Single<SceneDirector>().changes_;
+}
+
 bool Scene::IsUnloading() {
     return Single<SceneDirector>().unloading_;
 }
@@ -58,6 +62,7 @@ void SceneDirector::Change(const std::string& scene) {
     });
     unloading_ = false;
     active_ = scene;
+    ++changes_;
     world.Refresh(arriving);
     world.StartNewComponents();
 }

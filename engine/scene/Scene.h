@@ -33,6 +33,8 @@ public:
     static std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
 
     static const std::string& ActiveName();
+    /// How often the scene has changed in this run; a scene loaded again counts too.
+    static int ChangeCount();
     /// True while the objects of a scene that is being left get their last hooks.
     static bool IsUnloading();
 };

@@ -20,6 +20,7 @@ private:
     void Change(const std::string& scene);
 
     std::string active_;
+    int changes_ = 0;
     std::shared_ptr<SceneLoad> pending_;
     bool unloading_ = false;
 };

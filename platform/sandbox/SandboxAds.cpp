@@ -3,7 +3,7 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/sandbox/EventThread.h"
+#include "platform/EventThread.h"
 #include "platform/sandbox/Presenter.h"
 
 namespace tumbra::platform {

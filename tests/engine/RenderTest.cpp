@@ -1,4 +1,6 @@
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -9,6 +11,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Image.h"
+#include "engine/render/RasterBatch.h"
 #include "tests/support/EngineTest.h"
 
 namespace tumbra {
@@ -231,17 +234,53 @@ TEST_F(RenderTest, ABusyFrameTakesFewDrawCalls) {
     EXPECT_LE(counter.drawCalls, 40);
 }
 
-TEST_F(RenderTest, AFullAtlasIsEmptiedAndRefilled) {
+TEST_F(RenderTest, AFullAtlasEmptiesItsPagesAndKeepsTheLargePicturesInUse) {
     MakeCanvas(R"(<Object><Image picture="test/halves"/></Object>)");
     Shot();
     Shot();
-    const int generation = Single<Atlas>().Generation();
+    Atlas& atlas = Single<Atlas>();
+    const int generation = atlas.Generation();
+    const AtlasRegion large =
+        atlas.AddReleasable({1500, 1500, std::vector<platform::Rgba>(std::size_t{1500} * 1500)});
     for (int i = 0; i < 70; ++i) {
-        Single<Atlas>().Add({390, 390, std::vector<platform::Rgba>(std::size_t{390} * 390)});
+        atlas.Add({390, 390, std::vector<platform::Rgba>(std::size_t{390} * 390)});
     }
+    ASSERT_TRUE(atlas.Holds(large));
     const auto captured = host.renderer.DecodeImage(CaptureScreenPng());
-    EXPECT_NE(Single<Atlas>().Generation(), generation);
+    EXPECT_NE(atlas.Generation(), generation);
+    EXPECT_TRUE(atlas.Holds(large));
     EXPECT_EQ(ColorAt(captured.value(), -10, 0), kRed);
+}
+
+TEST_F(RenderTest, ArtMadeAheadIsReadyWhenShownAndLastsWhileTheAtlasFills) {
+    CountingRenderer& counter = CountDrawing();
+    AddResource("Art/test/next.svg",
+                R"(<svg width="40" height="20"><rect width="40" height="20" fill="#0f0"/></svg>)");
+    Image& image =
+        MakeCanvas(R"(<Object size="600 300"><Image picture="test/halves"/></Object>)").Child(0).Get<Image>();
+    const auto rasterised = [&] {
+        const std::scoped_lock hold(counter.rasterLock);
+        return counter.rasterWidths;
+    };
+    engine->Draw();
+    image.MakeAhead(Picture::Load("test/next"));
+    engine->Draw();
+    for (int frame = 0; frame < 500 && Single<RasterBatch>().IsMakingAhead(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        engine->Draw();
+    }
+    ASSERT_FALSE(Single<RasterBatch>().IsMakingAhead());
+    const std::vector<int> madeAhead = rasterised();
+    ASSERT_EQ(madeAhead.size(), 2U);
+
+    // Large pictures drawn once fill the atlas; the one made ahead stays, though it has not been drawn.
+    for (int frame = 0; frame < 40; ++frame) {
+        Single<Atlas>().AddReleasable({1500, 1500, std::vector<platform::Rgba>(std::size_t{1500} * 1500)});
+        engine->Draw();
+    }
+    image.picture = Picture::Load("test/next");
+    engine->Draw();
+    EXPECT_EQ(rasterised(), madeAhead);
 }
 
 TEST_F(RenderTest, AFullAtlasFirstFreesTheLargePicturesUndrawnLongest) {

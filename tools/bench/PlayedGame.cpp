@@ -61,6 +61,7 @@ void PlayAndDrawGame(benchmark::State& state) {
     state.counters["stepUs"] = frames.stepSeconds / static_cast<double>(frames.frames) * kMicroseconds;
     state.counters["drawUs"] = frames.drawSeconds / static_cast<double>(frames.frames) * kMicroseconds;
     state.counters["longestMs"] = frames.longestFrame * kMilliseconds;
+    state.counters["sceneChangeMs"] = frames.longestSceneChange * kMilliseconds;
     state.counters["drawCalls"] = frames.mostDrawCalls;
     state.counters["stalls"] = frames.stalls;
     state.counters["games"] = game.player.Games();

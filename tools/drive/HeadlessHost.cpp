@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/scene/Scene.h"
+
 namespace tumbra {
 namespace {
 
@@ -13,12 +15,16 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-void FrameRecord::Add(double step, double draw, int drawCalls) {
+void FrameRecord::Add(double step, double draw, int drawCalls, bool opensScene) {
     ++frames;
     stepSeconds += step;
     drawSeconds += draw;
-    longestFrame = std::max(longestFrame, step + draw);
     mostDrawCalls = std::max(mostDrawCalls, drawCalls);
+    if (opensScene) {
+        longestSceneChange = std::max(longestSceneChange, step + draw);
+        return;
+    }
+    longestFrame = std::max(longestFrame, step + draw);
     if (step + draw > kStallSeconds) ++stalls;
 }
 
@@ -36,13 +42,15 @@ void HeadlessHost::Step(Engine& engine) {
         engine.Step(kFrameSeconds);
         return;
     }
+    const int scenesBefore = Scene::ChangeCount();
     const auto start = std::chrono::steady_clock::now();
     engine.Step(kFrameSeconds);
     const double step = SecondsSince(start);
     const auto drawStart = std::chrono::steady_clock::now();
     engine.Draw();
     renderer.Present();
-    drawnFrames->Add(step, SecondsSince(drawStart), renderer.DrawCalls());
+    drawnFrames->Add(step, SecondsSince(drawStart), renderer.DrawCalls(),
+                     Scene::ChangeCount() != scenesBefore);
 }
 
 int HeadlessHost::FramesIn(double seconds) {

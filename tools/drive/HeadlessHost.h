@@ -19,12 +19,14 @@ struct FrameRecord {
     /// Two frames of a window's: what a player sees as a stall.
     static constexpr double kStallSeconds = 2.0 / 60;
 
-    void Add(double stepSeconds, double drawSeconds, int drawCalls);
+    /// A frame that opens a scene is a scene change, which has an aim of its own, and no stall.
+    void Add(double stepSeconds, double drawSeconds, int drawCalls, bool opensScene);
 
     std::int64_t frames = 0;
     double stepSeconds = 0;  ///< All frames' logic.
     double drawSeconds = 0;
-    double longestFrame = 0;  ///< Logic and drawing, in seconds.
+    double longestFrame = 0;  ///< Logic and drawing, in seconds, of a frame within a scene.
+    double longestSceneChange = 0;
     int mostDrawCalls = 0;
     int stalls = 0;
 };

@@ -122,6 +122,7 @@ void IphoneXFixer::LevelUpChange() {
     if (const auto backdrop =
             BackdropOfSky(SingletonManager::Instance().CanvasManager()->imgBgFon->picture)) {
         LcImgTopLineBackground->picture = lines.at(*backdrop);
+        LcImgTopLineBackground->MakeAhead(lines.at((*backdrop + 1) % kBackdropCount));
     }
 }
 

@@ -1,4 +1,4 @@
-// Needs no engine, so that tumbra-pool-tests can run it under ThreadSanitizer at little cost.
+// Needs no engine, so that tumbra-thread-tests can run it under ThreadSanitizer at little cost.
 
 #include <thread>
 
@@ -11,7 +11,7 @@
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/TemporaryFolder.h"
 #include "platform/fake/Fakes.h"
-#include "platform/sandbox/EventThread.h"
+#include "platform/EventThread.h"
 #include "platform/sandbox/Presenter.h"
 #include "platform/sandbox/Sandbox.h"
 #include "platform/sandbox/SandboxAds.h"

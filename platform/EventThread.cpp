@@ -1,4 +1,4 @@
-#include "platform/sandbox/EventThread.h"
+#include "platform/EventThread.h"
 
 namespace tumbra::platform {
 
