@@ -83,7 +83,8 @@ void RasterBatch::StartAhead(PictureSource& source, int level) {
     }
     auto promise = std::make_shared<std::promise<std::optional<platform::Bitmap>>>();
     madeAhead_.push_back({Picture::Load(source.Path()), level, promise->get_future()});
-    helper_.Post([job = std::move(*job), promise, &renderer = Service<platform::Renderer>()] {
+    if (!helper_) helper_.emplace();
+    helper_->Post([job = std::move(*job), promise, &renderer = Service<platform::Renderer>()] {
         try {
             promise->set_value(job.Run(renderer));
         } catch (const std::exception&) {

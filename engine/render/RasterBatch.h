@@ -63,8 +63,9 @@ private:
     /// What was made ahead, and counts as drawn until the next drawings ahead are gathered, or the scene
     /// changes.
     std::vector<std::pair<Picture, int>> heldAhead_;
-    int heldInScene_ = 0;           ///< The `Scene::ChangeCount` then.
-    platform::EventThread helper_;  ///< Last, so that it stops before what its work fills goes.
+    int heldInScene_ = 0;  ///< The `Scene::ChangeCount` then.
+    /// Started by the first drawing ahead. Last, so that it stops before what its work fills goes.
+    std::optional<platform::EventThread> helper_;
 };
 
 }  // namespace tumbra
