@@ -46,8 +46,8 @@ void Image::Draw(DrawList& list, Color tint) const {
 
 void Image::MakeAhead(const Picture& next) {
     if (!next) return;
-    Single<RasterBatch>().DrawAhead([image = Handle<Image>(this), next](DrawList& list) {
-        if (image) image->DrawPicture(list, next, image->color);
+    Single<RasterBatch>().DrawAhead(Life(), [image = Handle<Image>(this), next](DrawList& list) {
+        image->DrawPicture(list, next, image->color);
     });
 }
 

@@ -54,15 +54,17 @@ bool RasterBatch::RasterizeNoted() {
     return true;
 }
 
-void RasterBatch::DrawAhead(AheadDrawing drawing) {
-    drawingsAhead_.push_back(std::move(drawing));
+void RasterBatch::DrawAhead(Lifetime owner, AheadDrawing drawing) {
+    std::erase_if(drawingsAhead_,
+                  [&](const auto& earlier) { return earlier.first == owner || !earlier.first.IsAlive(); });
+    drawingsAhead_.emplace_back(owner, std::move(drawing));
 }
 
 void RasterBatch::GatherAhead(DrawList& scratch) {
     heldAhead_.clear();
     isGathering_ = true;
-    for (const AheadDrawing& drawing : std::exchange(drawingsAhead_, {})) {
-        Guarded("drawing ahead", [&] { drawing(scratch); });
+    for (const auto& drawing : std::exchange(drawingsAhead_, {})) {
+        if (drawing.first.IsAlive()) Guarded("drawing ahead", [&] { drawing.second(scratch); });
     }
     isGathering_ = false;
     for (const auto& [source, level] : std::exchange(noted_, {})) {
@@ -81,9 +83,9 @@ void RasterBatch::StartAhead(PictureSource& source, int level) {
     } catch (const DataError&) {
         return;  // Left to the frame that shows it, which reports it.
     }
-    auto promise = std::make_shared<std::promise<std::optional<platform::Bitmap>>>();
-    madeAhead_.push_back({Picture::Load(source.Path()), level, promise->get_future()});
     if (!helper_) helper_.emplace();
+    auto promise = std::make_shared<std::promise<std::optional<platform::Bitmap>>>();
+    madeAhead_.push_back({Picture::Load(source.Path()), level, Scene::ChangeCount(), promise->get_future()});
     helper_->Post([job = std::move(*job), promise, &renderer = Service<platform::Renderer>()] {
         try {
             promise->set_value(job.Run(renderer));
@@ -100,6 +102,7 @@ void RasterBatch::PlaceMadeAhead() {
     std::erase_if(madeAhead_, [this](MadeAhead& made) {
         if (made.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         std::optional<platform::Bitmap> bitmap = made.bitmap.get();
+        if (made.scene != Scene::ChangeCount()) return true;
         PictureSource& source = made.picture.Source();
         heldAhead_.emplace_back(made.picture, made.level);
         if (bitmap && !source.Has(made.level)) {

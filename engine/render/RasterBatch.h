@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/render/Picture.h"
 #include "platform/EventThread.h"
 #include "platform/Renderer.h"
@@ -36,7 +37,9 @@ public:
 
     /// Draws nothing that is seen: it only names the pictures, and the sizes on screen, to make ahead.
     using AheadDrawing = std::function<void(DrawList&)>;
-    void DrawAhead(AheadDrawing drawing);
+    /// For what lives as long as `owner`, which asks for one drawing at a time: a later one replaces it, and
+    /// one whose owner is gone is dropped.
+    void DrawAhead(Lifetime owner, AheadDrawing drawing);
     bool HasDrawingsAhead() const { return !drawingsAhead_.empty(); }
     /// Gathers what the drawings ahead lack into a list that is never submitted, and starts making it.
     void GatherAhead(DrawList& scratch);
@@ -50,6 +53,7 @@ private:
     struct MadeAhead {
         Picture picture;
         int level = 0;
+        int scene = 0;  ///< The `Scene::ChangeCount` when it was asked for: it is no use in another.
         std::future<std::optional<platform::Bitmap>> bitmap;
     };
 
@@ -58,7 +62,7 @@ private:
     bool isGathering_ = false;
     /// In the order of drawing, so that the atlas fills as it would without the batch.
     std::vector<std::pair<PictureSource*, int>> noted_;
-    std::vector<AheadDrawing> drawingsAhead_;
+    std::vector<std::pair<Lifetime, AheadDrawing>> drawingsAhead_;
     std::vector<MadeAhead> madeAhead_;
     /// What was made ahead, and counts as drawn until the next drawings ahead are gathered, or the scene
     /// changes.

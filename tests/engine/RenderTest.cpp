@@ -1,4 +1,5 @@
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -11,7 +12,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureSource.h"
 #include "engine/render/RasterBatch.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
 
 namespace tumbra {
@@ -263,6 +266,7 @@ TEST_F(RenderTest, ArtMadeAheadIsReadyWhenShownAndLastsWhileTheAtlasFills) {
         return counter.rasterWidths;
     };
     engine->Draw();
+    image.MakeAhead(Picture::Load("test/frame"));  // Replaced by the next request of the same image.
     image.MakeAhead(Picture::Load("test/next"));
     engine->Draw();
     for (int frame = 0; frame < 500 && Single<RasterBatch>().IsMakingAhead(); ++frame) {
@@ -308,6 +312,46 @@ TEST_F(RenderTest, AFullAtlasFirstFreesTheLargePicturesUndrawnLongest) {
     EXPECT_FALSE(atlas.Holds(undrawn[0]));
     EXPECT_TRUE(atlas.Holds(undrawn[1]) && atlas.Holds(undrawn[2]) && atlas.Holds(drawn));
     EXPECT_EQ(ColorAt(captured.value(), -10, 0), kRed);
+}
+
+/// Holds back the art whose document says "slow" until it is opened.
+class GatedRenderer : public CountingRenderer {
+public:
+    std::optional<platform::Bitmap> RasterizeSvg(std::string_view svg, int width, int height) override {
+        if (svg.find("slow") != std::string_view::npos) gate.wait();
+        return CountingRenderer::RasterizeSvg(svg, width, height);
+    }
+    std::promise<void> open;
+    std::shared_future<void> gate = open.get_future().share();
+};
+
+TEST_F(RenderTest, ArtMadeAheadThatIsReadyOnlyInAnotherSceneIsDropped) {
+    const auto gated = std::make_shared<GatedRenderer>();
+    engine->Instances().Provide<platform::Renderer>(gated);
+    AddResource(
+        "Art/test/next.svg",
+        R"(<svg width="40" height="20"><desc>slow</desc><rect width="40" height="20" fill="#0f0"/></svg>)");
+    AddResource("Scenes/Next.xml", R"(<Scene><Object><Camera background="#000000"/></Object></Scene>)");
+    Image& image =
+        MakeCanvas(R"(<Object size="600 300"><Image picture="test/halves"/></Object>)").Child(0).Get<Image>();
+    engine->Draw();
+    image.MakeAhead(Picture::Load("test/next"));
+    engine->Draw();
+    ASSERT_TRUE(Single<RasterBatch>().IsMakingAhead());
+    Scene::Load("Next");
+    Step();
+    engine->Draw();
+    gated->open.set_value();
+    for (int frame = 0; frame < 500 && Single<RasterBatch>().IsMakingAhead(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        engine->Draw();
+    }
+    ASSERT_FALSE(Single<RasterBatch>().IsMakingAhead());
+
+    PictureSource& source = Picture::Load("test/next").Source();
+    for (int level = -8; level <= 12; ++level) {
+        EXPECT_FALSE(source.Has(level)) << level;
+    }
 }
 
 TEST_F(RenderTest, MissingAndBrokenArtIsAnError) {
