@@ -1,6 +1,7 @@
 #include "engine/render/PictureSource.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include <fmt/core.h>
@@ -88,7 +89,11 @@ int PictureSource::LevelFor(float pixelsPerUnit) const {
 }
 
 std::optional<platform::Bitmap> PictureSource::RasterJob::Run(platform::Renderer& renderer) const {
-    return renderer.RasterizeSvg(svg, width, height);
+    try {
+        return renderer.RasterizeSvg(svg, width, height);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 PictureSource::RasterJob PictureSource::JobFor(int level) const {

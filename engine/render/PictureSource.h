@@ -30,7 +30,8 @@ public:
     /// `RasterBatch` gathers, art still to be made is noted there instead, and has no texture for now.
     const AtlasRegion& RegionFor(float pixelsPerUnit);
 
-    /// What rasterising the art at one level takes. `Run` may be called on any thread.
+    /// What rasterising the art at one level takes. `Run` may be called on any thread, and gives nothing,
+    /// rather than throwing, for art that cannot be rasterised.
     struct RasterJob {
         std::string svg;
         int width = 0;

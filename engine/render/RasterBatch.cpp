@@ -36,12 +36,9 @@ bool RasterBatch::RasterizeNoted() {
     }
     std::vector<std::optional<platform::Bitmap>> bitmaps(jobs.size());
     platform::Renderer& renderer = Service<platform::Renderer>();
+    // What cannot be rasterised is placed as nothing, which reports it.
     const auto rasterize = [&](std::size_t index) {
-        try {
-            if (jobs[index]) bitmaps[index] = jobs[index]->Run(renderer);
-        } catch (const std::exception&) {
-            bitmaps[index].reset();  // Placed as nothing, which reports it.
-        }
+        if (jobs[index]) bitmaps[index] = jobs[index]->Run(renderer);
     };
     // In the order of drawing, which the backdrops lead, and each let go as soon as it is on the atlas.
     const auto place = [&](std::size_t index) {
@@ -87,11 +84,7 @@ void RasterBatch::StartAhead(PictureSource& source, int level) {
     auto promise = std::make_shared<std::promise<std::optional<platform::Bitmap>>>();
     madeAhead_.push_back({Picture::Load(source.Path()), level, Scene::ChangeCount(), promise->get_future()});
     helper_->Post([job = std::move(*job), promise, &renderer = Service<platform::Renderer>()] {
-        try {
-            promise->set_value(job.Run(renderer));
-        } catch (const std::exception&) {
-            promise->set_value(std::nullopt);
-        }
+        promise->set_value(job.Run(renderer));
     });
 }
 
