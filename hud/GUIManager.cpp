@@ -1,6 +1,8 @@
 #include "hud/GUIManager.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/SingletonManager.h"
 #include "core/play/Main.h"
@@ -27,6 +29,9 @@ namespace {
 
 constexpr float kBoosterRefreshSeconds = 2;
 constexpr float kHaloAtRest = 0.15f;
+/// The next level's art is made ahead once this share of a level is played: soon enough to be ready, while
+/// it holds no memory during the most of the level.
+constexpr float kShareBeforeMakingNextLevel = 0.5f;
 
 void PulseScoreHalo(Image& halo) {
     constexpr const char* kName = "scoreBackgroundAnimator";
@@ -63,6 +68,22 @@ void CountGemsToBalance(Text& counter) {
          }});
 }
 
+/// The images of the game's backdrop, each with the designs that it shows by level.
+void ForEachBackdropLayer(const std::function<void(Image&, const std::vector<Picture>&)>& visit) {
+    SingletonManager& scene = SingletonManager::Instance();
+    const CanvasManager& canvas = *scene.CanvasManager();
+    const Main& main = *scene.Main();
+    if (CurrentProfile().IsWinter()) {
+        visit(*canvas.imgBgFon, scene.ThemeOrganizer()->WinterInGameBackgroundList);
+    } else {
+        visit(*canvas.imgBgFon, main.InGameBackgroundList);
+        visit(*canvas.imgBgMountains, main.InGameBackgroundMountains);
+        visit(*canvas.imgBgLeftPlant, main.InGameBackgroundLeftFlowers);
+        visit(*canvas.imgBgMidPlant, main.InGameBackgroundMidFlowers);
+        visit(*canvas.imgBgRightPlant, main.InGameBackgroundRightFlowers);
+    }
+}
+
 }  // namespace
 
 GUIManager& GUIManager::SingleInstance() {
@@ -84,6 +105,7 @@ void GUIManager::LevelUpProgress() {
     const float share =
         needed > 0 ? static_cast<float>(gained) / static_cast<float>(needed) : (gained > 0 ? 1.0f : 0.0f);
     SingletonManager::Instance().Main()->sliderLevelUp->SetValue(share);
+    if (needed > 0 && share >= kShareBeforeMakingNextLevel && !isNextLevelMadeAhead_) MakeNextLevelAhead();
 }
 
 void GUIManager::WriteLevelUpToGUI() {
@@ -109,26 +131,19 @@ void GUIManager::WriteCurrentLevelOnUI() {
 }
 
 void GUIManager::WriteProcessCurrentLevelBgDesignonUI() {
-    SingletonManager& scene = SingletonManager::Instance();
-    const CanvasManager& canvas = *scene.CanvasManager();
-    const Main& main = *scene.Main();
-    const int level = GameData::SingleInstance().CurrentLevel;
-    // The next level's backdrop is made meanwhile, so that the level-up frame does not wait for it.
-    const auto show = [design = BackdropOfLevel(level), next = BackdropOfLevel(level + 1)](
-                          Image& image, const std::vector<Picture>& designs) {
-        image.picture = designs.at(design);
-        image.MakeAhead(designs.at(next));
-    };
-    if (CurrentProfile().IsWinter()) {
-        show(*canvas.imgBgFon, scene.ThemeOrganizer()->WinterInGameBackgroundList);
-    } else {
-        show(*canvas.imgBgFon, main.InGameBackgroundList);
-        show(*canvas.imgBgMountains, main.InGameBackgroundMountains);
-        show(*canvas.imgBgLeftPlant, main.InGameBackgroundLeftFlowers);
-        show(*canvas.imgBgMidPlant, main.InGameBackgroundMidFlowers);
-        show(*canvas.imgBgRightPlant, main.InGameBackgroundRightFlowers);
-    }
-    scene.IphoneXFixer()->LevelUpChange();
+    ForEachBackdropLayer(
+        [design = BackdropOfLevel(GameData::SingleInstance().CurrentLevel)](
+            Image& image, const std::vector<Picture>& designs) { image.picture = designs.at(design); });
+    SingletonManager::Instance().IphoneXFixer()->LevelUpChange();
+    isNextLevelMadeAhead_ = false;
+}
+
+void GUIManager::MakeNextLevelAhead() {
+    ForEachBackdropLayer(
+        [next = BackdropOfLevel(GameData::SingleInstance().CurrentLevel + 1)](
+            Image& image, const std::vector<Picture>& designs) { image.MakeAhead(designs.at(next)); });
+    SingletonManager::Instance().IphoneXFixer()->MakeLevelUpAhead();
+    isNextLevelMadeAhead_ = true;
 }
 
 void GUIManager::WriteHighScoreToGamePlayGUI(int highScore) {

@@ -109,6 +109,13 @@ public:
     void HideLoading(Handle<Object> canvas);
     void ShowSignup(Handle<Object> canvas) { ShowLoading(canvas); }
     void HideSignup(Handle<Object> canvas) { HideLoading(canvas); }
+
+private:
+    /// Has the next level's backdrop and the level-up glow made meanwhile, so that the level-up frame does
+    /// not wait for them.
+    void MakeNextLevelAhead();
+
+    bool isNextLevelMadeAhead_ = false;
 };
 
 }  // namespace tumbra

@@ -143,15 +143,32 @@ Transform Particles::PlaceOf(const Particle& particle) const {
 }
 
 void Particles::Draw(DrawList& list, Color tint) const {
-    const Blend blend = additive ? Blend::Add : Blend::Alpha;
-    for (const Particle& particle : particles_) {
-        if (particle.picture >= pictures.size()) continue;
-        const Picture& picture = pictures[particle.picture];
-        const float height = particle.size * Lerp(1.0f, endSize, particle.age / particle.lifetime);
-        const float width = height * (aspect > 0 ? aspect : picture.Size().x / picture.Size().y);
-        const Vec2 half = Vec2(width, height) / 2.0f;
-        list.AddPicture(picture, PlaceOf(particle), {-half, half}, ColorOf(particle) * tint, blend);
+    // A picture at a time, since pictures that take turns cost a draw call each when they lie on different
+    // textures; which of two particles lies on top is chance anyway.
+    for (std::size_t picture = 0; picture < pictures.size(); ++picture) {
+        for (const Particle& particle : particles_) {
+            if (particle.picture != picture) continue;
+            const float height = particle.size * Lerp(1.0f, endSize, particle.age / particle.lifetime);
+            DrawOne(list, particle, height, ColorOf(particle) * tint);
+        }
     }
+}
+
+void Particles::DrawAhead(DrawList& list) const {
+    const Vec3 origin = Owner().WorldTransform().origin;
+    for (std::size_t picture = 0; picture < pictures.size(); ++picture) {
+        const Particle born{.position = follow ? Vec2(0) : Vec2(origin), .picture = picture};
+        for (const float height : {size.max, size.max * endSize}) {
+            DrawOne(list, born, height, Color::White());
+        }
+    }
+}
+
+void Particles::DrawOne(DrawList& list, const Particle& particle, float height, Color color) const {
+    const Picture& picture = pictures[particle.picture];
+    const float width = height * (aspect > 0 ? aspect : picture.Size().x / picture.Size().y);
+    const Vec2 half = Vec2(width, height) / 2.0f;
+    list.AddPicture(picture, PlaceOf(particle), {-half, half}, color, additive ? Blend::Add : Blend::Alpha);
 }
 
 }  // namespace tumbra

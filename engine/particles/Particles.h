@@ -28,6 +28,8 @@ public:
 
     static void Describe(Describer& type);
     void Draw(DrawList& list, Color tint) const override;
+    /// Each picture at the sizes that a particle is born and dies with, where the emission starts.
+    void DrawAhead(DrawList& list) const override;
 
     /// Starts the emission from its beginning.
     void Play();
@@ -89,6 +91,7 @@ private:
     void Emit(int count);
     Particle NewParticle() const;
     Color ColorOf(const Particle& particle) const;
+    void DrawOne(DrawList& list, const Particle& particle, float height, Color color) const;
     Transform PlaceOf(const Particle& particle) const;
 
     std::vector<Particle> particles_;

@@ -69,9 +69,11 @@ AtlasRegion Atlas::AddReleasable(const Bitmap& bitmap) {
 AtlasRegion Atlas::AddAny(const Bitmap& bitmap, bool isReleasable) {
     const int area = bitmap.width * bitmap.height;
     usedPixels_ += static_cast<float>(area);
-    const bool isLarge =
-        area > kLargestSharedArea || std::max(bitmap.width, bitmap.height) > kLargestSharedSide;
-    return isLarge ? AddAlone(bitmap, isReleasable) : AddToPage(bitmap);
+    return IsAlone(bitmap.width, bitmap.height) ? AddAlone(bitmap, isReleasable) : AddToPage(bitmap);
+}
+
+bool Atlas::IsAlone(int width, int height) {
+    return width * height > kLargestSharedArea || std::max(width, height) > kLargestSharedSide;
 }
 
 AtlasRegion Atlas::AddAlone(const Bitmap& bitmap, bool isReleasable) {

@@ -34,6 +34,8 @@ public:
     bool Holds(const AtlasRegion& region);
     /// Opaque white, for plain areas.
     AtlasRegion White();
+    /// Whether a bitmap of this size gets a texture of its own rather than a place on a page.
+    static bool IsAlone(int width, int height);
 
     /// Changes, between frames only, when the pages have been emptied: then all regions from `Add` are void.
     int Generation() const { return generation_; }

@@ -16,6 +16,9 @@ public:
 
     /// `tint` is `color` with the opacity of the object and its parents applied.
     virtual void Draw(DrawList& list, Color tint) const = 0;
+    /// Draws, into a list that is never shown, the art that the graphic will show once it is switched on, so
+    /// that the art can be made ahead; by default what it would draw now.
+    virtual void DrawAhead(DrawList& list) const { Draw(list, color); }
 
     /// Notes where the graphic is drawn in this frame, and tells whether it stood elsewhere in the one
     /// before.

@@ -21,7 +21,7 @@ public:
     static void Describe(Describer& type);
     void Draw(DrawList& list, Color tint) const override;
     /// Has `next` rasterised on a helper thread meanwhile, at the size that this image would show it now,
-    /// so that showing it later costs the frame nothing.
+    /// and kept, so that showing it later costs the frame nothing (see `RasterBatch::DrawAhead`).
     void MakeAhead(const Picture& next);
 
     Picture picture;

@@ -64,8 +64,13 @@ bool PictureSource::Has(int level) {
 const AtlasRegion& PictureSource::RegionFor(float pixelsPerUnit) {
     static const AtlasRegion kNone;
     const int level = path_.empty() ? 0 : LevelFor(pixelsPerUnit);
+    RasterBatch& batch = Single<RasterBatch>();
+    if (batch.IsGatheringAhead() && !path_.empty()) {
+        batch.Note(*this, level);
+        return kNone;
+    }
     if (Has(level)) return levels_.at(level);
-    if (RasterBatch& batch = Single<RasterBatch>(); batch.IsGathering() && !path_.empty()) {
+    if (batch.IsGathering() && !path_.empty()) {
         batch.Note(*this, level);
         return kNone;
     }

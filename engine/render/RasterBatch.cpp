@@ -10,6 +10,7 @@
 #include "engine/base/Parallel.h"
 #include "engine/base/Registry.h"
 #include "engine/data/Fields.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PictureSource.h"
 #include "engine/scene/Scene.h"
@@ -22,19 +23,21 @@ void RasterBatch::Note(PictureSource& source, int level) {
 }
 
 bool RasterBatch::RasterizeNoted() {
-    isGathering_ = false;
+    gathering_ = Gathering::None;
     if (noted_.empty()) return false;
 
-    std::vector<std::optional<PictureSource::RasterJob>> jobs;
-    jobs.reserve(noted_.size());
-    for (const auto& [source, level] : noted_) {
+    std::vector<std::optional<PictureSource::RasterJob>> jobs(noted_.size());
+    std::vector<std::optional<platform::Bitmap>> bitmaps(noted_.size());
+    for (std::size_t index = 0; index < noted_.size(); ++index) {
+        const auto [source, level] = noted_[index];
+        bitmaps[index] = TakeWaiting(*source, level);
+        if (bitmaps[index]) continue;
         try {
-            jobs.emplace_back(source->JobFor(level));
+            jobs[index] = source->JobFor(level);
         } catch (const DataError&) {
-            jobs.emplace_back();  // Placed as nothing, which reports it.
+            // Placed as nothing, which reports it.
         }
     }
-    std::vector<std::optional<platform::Bitmap>> bitmaps(jobs.size());
     platform::Renderer& renderer = Service<platform::Renderer>();
     // What cannot be rasterised is placed as nothing, which reports it.
     const auto rasterize = [&](std::size_t index) {
@@ -58,51 +61,101 @@ void RasterBatch::DrawAhead(Lifetime owner, AheadDrawing drawing) {
 }
 
 void RasterBatch::GatherAhead(DrawList& scratch) {
-    heldAhead_.clear();
-    isGathering_ = true;
-    for (const auto& drawing : std::exchange(drawingsAhead_, {})) {
-        if (drawing.first.IsAlive()) Guarded("drawing ahead", [&] { drawing.second(scratch); });
-    }
-    isGathering_ = false;
-    for (const auto& [source, level] : std::exchange(noted_, {})) {
-        StartAhead(*source, level);
+    for (const auto& request : std::exchange(drawingsAhead_, {})) {
+        const Lifetime& owner = request.first;
+        std::erase_if(held_, [&owner](const Held& held) { return held.owner == owner; });
+        if (owner.IsAlive()) GatherOneAhead(owner, request.second, scratch);
     }
 }
 
-void RasterBatch::StartAhead(PictureSource& source, int level) {
+void RasterBatch::GatherOneAhead(const Lifetime& owner, const AheadDrawing& drawing, DrawList& scratch) {
+    gathering_ = Gathering::Ahead;
+    Guarded("drawing ahead", [&] { drawing(scratch); });
+    gathering_ = Gathering::None;
+    const auto named = std::exchange(noted_, {});
+    std::erase_if(waiting_, [&](const Waiting& waiting) {
+        const std::pair entry(&waiting.held.picture.Source(), waiting.held.level);
+        return waiting.held.owner == owner && std::ranges::find(named, entry) == named.end();
+    });
+    for (const auto& [source, level] : named) {
+        Held wanted{owner, Picture::Load(source->Path()), level};
+        if (source->Has(level)) {
+            held_.push_back(std::move(wanted));
+        } else if (FindWaiting(*source, level) == waiting_.end()) {
+            StartAhead(std::move(wanted));
+        }
+    }
+}
+
+void RasterBatch::StartAhead(Held wanted) {
     const auto isSame = [&](const MadeAhead& made) {
-        return &made.picture.Source() == &source && made.level == level;
+        return made.held.picture == wanted.picture && made.held.level == wanted.level;
     };
     if (std::ranges::any_of(madeAhead_, isSame)) return;
     std::optional<PictureSource::RasterJob> job;
     try {
-        job = source.JobFor(level);
+        job = wanted.picture.Source().JobFor(wanted.level);
     } catch (const DataError&) {
         return;  // Left to the frame that shows it, which reports it.
     }
     if (!helper_) helper_.emplace();
     auto promise = std::make_shared<std::promise<std::optional<platform::Bitmap>>>();
-    madeAhead_.push_back({Picture::Load(source.Path()), level, Scene::ChangeCount(), promise->get_future()});
+    madeAhead_.push_back({std::move(wanted), Scene::ChangeCount(), promise->get_future()});
     helper_->Post([job = std::move(*job), promise, &renderer = Service<platform::Renderer>()] {
         promise->set_value(job.Run(renderer));
     });
 }
 
 void RasterBatch::PlaceMadeAhead() {
-    // Else the atlas would free it first when it fills, being the longest undrawn.
-    if (std::exchange(heldInScene_, Scene::ChangeCount()) != Scene::ChangeCount()) heldAhead_.clear();
-    std::erase_if(heldAhead_, [](const auto& held) { return !held.first.Source().Has(held.second); });
-    std::erase_if(madeAhead_, [this](MadeAhead& made) {
-        if (made.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        std::optional<platform::Bitmap> bitmap = made.bitmap.get();
-        if (made.scene != Scene::ChangeCount()) return true;
-        PictureSource& source = made.picture.Source();
-        heldAhead_.emplace_back(made.picture, made.level);
-        if (bitmap && !source.Has(made.level)) {
-            Guarded(source.Path(), [&] { source.Place(made.level, std::move(bitmap)); });
-        }
-        return true;
+    if (std::exchange(heldInScene_, Scene::ChangeCount()) != Scene::ChangeCount()) {
+        held_.clear();
+        waiting_.clear();
+    }
+    std::erase_if(waiting_, [](const Waiting& waiting) { return !waiting.held.owner.IsAlive(); });
+    // Asking the atlas counts as a use, else it would free what is held first, being the longest undrawn.
+    std::erase_if(held_, [](const Held& held) {
+        return !held.owner.IsAlive() || !held.picture.Source().Has(held.level);
     });
+    PlaceOneMadeAhead();
+}
+
+std::vector<RasterBatch::Waiting>::iterator RasterBatch::FindWaiting(const PictureSource& source, int level) {
+    return std::ranges::find_if(waiting_, [&](const Waiting& waiting) {
+        return &waiting.held.picture.Source() == &source && waiting.held.level == level;
+    });
+}
+
+std::optional<platform::Bitmap> RasterBatch::TakeWaiting(const PictureSource& source, int level) {
+    const auto waiting = FindWaiting(source, level);
+    if (waiting == waiting_.end()) return std::nullopt;
+    platform::Bitmap bitmap = std::move(waiting->bitmap);
+    held_.push_back(std::move(waiting->held));
+    waiting_.erase(waiting);
+    return bitmap;
+}
+
+void RasterBatch::PlaceOneMadeAhead() {
+    // One a frame, since a new texture can cost a frame's worth of time.
+    const auto ready = std::ranges::find_if(madeAhead_, [](const MadeAhead& made) {
+        return made.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (ready == madeAhead_.end()) return;
+    MadeAhead made = std::move(*ready);
+    madeAhead_.erase(ready);
+    std::optional<platform::Bitmap> bitmap = made.bitmap.get();
+    const Held& held = made.held;
+    if (made.scene != Scene::ChangeCount() || !held.owner.IsAlive()) return;
+    PictureSource& source = held.picture.Source();
+    // Art for a page waits until it is first drawn: placed now, it would take the room of the art that the
+    // frames draw meanwhile, which then lands on another page and splits their draw calls.
+    if (bitmap && !Atlas::IsAlone(bitmap->width, bitmap->height)) {
+        if (!source.Has(held.level)) waiting_.push_back({std::move(made.held), std::move(*bitmap)});
+        return;
+    }
+    if (bitmap && !source.Has(held.level)) {
+        Guarded(source.Path(), [&] { source.Place(held.level, std::move(bitmap)); });
+    }
+    if (source.Has(held.level)) held_.push_back(std::move(made.held));
 }
 
 }  // namespace tumbra

@@ -23,11 +23,16 @@ class PictureSource;
 ///
 /// Art that will be shown later can be made ahead instead, one picture at a time on a helper thread while
 /// the frames go on: a drawing handed to `DrawAhead` is gathered after the next frame, and what it lacks is
-/// placed on the atlas by the first frame after it is made. Reached as `Single<RasterBatch>()`.
+/// made. A picture that gets a texture of its own is placed on the atlas, one a frame, as soon as it is
+/// made; a smaller one waits until a frame first draws it. What such a drawing names, once on the atlas,
+/// counts as drawn, so that the atlas keeps it, until its owner asks again or is gone, or the scene changes.
+/// Reached as `Single<RasterBatch>()`.
 class RasterBatch {
 public:
-    void BeginGathering() { isGathering_ = true; }
-    bool IsGathering() const { return isGathering_; }
+    void BeginGathering() { gathering_ = Gathering::Frame; }
+    bool IsGathering() const { return gathering_ != Gathering::None; }
+    /// While the drawings ahead are gathered, art is noted also when it is on the atlas, to be held there.
+    bool IsGatheringAhead() const { return gathering_ == Gathering::Ahead; }
     /// The source must live until `RasterizeNoted`, or until the ahead gathering ends.
     void Note(PictureSource& source, int level);
 
@@ -41,32 +46,52 @@ public:
     /// one whose owner is gone is dropped.
     void DrawAhead(Lifetime owner, AheadDrawing drawing);
     bool HasDrawingsAhead() const { return !drawingsAhead_.empty(); }
-    /// Gathers what the drawings ahead lack into a list that is never submitted, and starts making it.
+    /// Gathers the drawings ahead into a list that is never submitted, holds what they name, and starts
+    /// making what is missing.
     void GatherAhead(DrawList& scratch);
-    /// Places what has been made ahead since the last call. A picture that failed is left to the frame that
-    /// shows it, which reports it.
+    /// Places the oldest picture made ahead that is ready, and keeps what is held on the atlas. A picture
+    /// that failed is left to the frame that shows it, which reports it.
     void PlaceMadeAhead();
-    /// Whether something is still being made ahead, or waits to be placed.
+    /// Whether something is still being made ahead, or waits to be placed once made.
     bool IsMakingAhead() const { return !madeAhead_.empty(); }
 
 private:
-    struct MadeAhead {
+    enum class Gathering { None, Frame, Ahead };
+
+    /// A picture at one level, kept on the atlas for an owner of a drawing ahead.
+    struct Held {
+        Lifetime owner;
         Picture picture;
         int level = 0;
+    };
+
+    struct MadeAhead {
+        Held held;
         int scene = 0;  ///< The `Scene::ChangeCount` when it was asked for: it is no use in another.
         std::future<std::optional<platform::Bitmap>> bitmap;
     };
 
-    void StartAhead(PictureSource& source, int level);
+    /// Made ahead, to be placed on a page by the frame that first draws it.
+    struct Waiting {
+        Held held;
+        platform::Bitmap bitmap;
+    };
 
-    bool isGathering_ = false;
+    void GatherOneAhead(const Lifetime& owner, const AheadDrawing& drawing, DrawList& scratch);
+    std::vector<Waiting>::iterator FindWaiting(const PictureSource& source, int level);
+    /// The bitmap made ahead of that picture at that level, now held, or nothing.
+    std::optional<platform::Bitmap> TakeWaiting(const PictureSource& source, int level);
+    void StartAhead(Held wanted);
+    void PlaceOneMadeAhead();
+
+    Gathering gathering_ = Gathering::None;
     /// In the order of drawing, so that the atlas fills as it would without the batch.
     std::vector<std::pair<PictureSource*, int>> noted_;
     std::vector<std::pair<Lifetime, AheadDrawing>> drawingsAhead_;
-    std::vector<MadeAhead> madeAhead_;
-    /// What was made ahead, and counts as drawn until the next drawings ahead are gathered, or the scene
-    /// changes.
-    std::vector<std::pair<Picture, int>> heldAhead_;
+    std::vector<MadeAhead> madeAhead_;  ///< In the order asked.
+    /// What the drawings ahead named and is on the atlas, which counts as drawn in every frame.
+    std::vector<Held> held_;
+    std::vector<Waiting> waiting_;
     int heldInScene_ = 0;  ///< The `Scene::ChangeCount` then.
     /// Started by the first drawing ahead. Last, so that it stops before what its work fills goes.
     std::optional<platform::EventThread> helper_;

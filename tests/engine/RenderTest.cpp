@@ -14,6 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/PictureSource.h"
 #include "engine/render/RasterBatch.h"
+#include "engine/render/TemplateAhead.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineTest.h"
 
@@ -81,6 +82,29 @@ protected:
         const auto counter = std::make_shared<CountingRenderer>();
         engine->Instances().Provide<platform::Renderer>(counter);
         return *counter;
+    }
+
+    /// Draws frames until nothing is being made ahead, or a while has passed.
+    void DrawWhileMakingAhead() {
+        for (int frame = 0; frame < 500 && Single<RasterBatch>().IsMakingAhead(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            engine->Draw();
+        }
+        ASSERT_FALSE(Single<RasterBatch>().IsMakingAhead());
+    }
+
+    /// Large pictures drawn once, which make the atlas free what has gone longest undrawn.
+    void FillAtlas() {
+        for (int frame = 0; frame < 40; ++frame) {
+            Single<Atlas>().AddReleasable(
+                {1500, 1500, std::vector<platform::Rgba>(std::size_t{1500} * 1500)});
+            engine->Draw();
+        }
+    }
+
+    static std::vector<int> Rasterised(CountingRenderer& counter) {
+        const std::scoped_lock hold(counter.rasterLock);
+        return counter.rasterWidths;
     }
 };
 
@@ -261,30 +285,58 @@ TEST_F(RenderTest, ArtMadeAheadIsReadyWhenShownAndLastsWhileTheAtlasFills) {
                 R"(<svg width="40" height="20"><rect width="40" height="20" fill="#0f0"/></svg>)");
     Image& image =
         MakeCanvas(R"(<Object size="600 300"><Image picture="test/halves"/></Object>)").Child(0).Get<Image>();
-    const auto rasterised = [&] {
-        const std::scoped_lock hold(counter.rasterLock);
-        return counter.rasterWidths;
-    };
     engine->Draw();
     image.MakeAhead(Picture::Load("test/frame"));  // Replaced by the next request of the same image.
     image.MakeAhead(Picture::Load("test/next"));
     engine->Draw();
-    for (int frame = 0; frame < 500 && Single<RasterBatch>().IsMakingAhead(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        engine->Draw();
-    }
-    ASSERT_FALSE(Single<RasterBatch>().IsMakingAhead());
-    const std::vector<int> madeAhead = rasterised();
+    DrawWhileMakingAhead();
+    const std::vector<int> madeAhead = Rasterised(counter);
     ASSERT_EQ(madeAhead.size(), 2U);
 
-    // Large pictures drawn once fill the atlas; the one made ahead stays, though it has not been drawn.
-    for (int frame = 0; frame < 40; ++frame) {
-        Single<Atlas>().AddReleasable({1500, 1500, std::vector<platform::Rgba>(std::size_t{1500} * 1500)});
-        engine->Draw();
-    }
+    FillAtlas();
     image.picture = Picture::Load("test/next");
     engine->Draw();
-    EXPECT_EQ(rasterised(), madeAhead);
+    EXPECT_EQ(Rasterised(counter), madeAhead);
+}
+
+TEST_F(RenderTest, ATemplateMadeAheadShowsWithoutRasterisingWhenTheAtlasHasFilledMeanwhile) {
+    CountingRenderer& counter = CountDrawing();
+    AddResource("Art/test/spark.svg", R"(<svg width="40" height="40"><rect width="40" height="40"/></svg>)");
+    AddResource("Art/test/dot.svg", R"(<svg width="40" height="40"><circle r="20" cx="20" cy="20"/></svg>)");
+    AddResource("Prefabs/Test/Burst.xml", R"(<Object name="Burst">
+        <Particles pictures="test/spark, test/halves" burst="8" size="6" lifetime="0.5" destroyWhenDone="true"/>
+        <Object><Particles pictures="test/dot" burst="1" size="1"/></Object>
+        <Object active="false"><Particles pictures="test/frame" burst="1"/></Object></Object>)");
+    const Template burst = Template::Load("Prefabs/Test/Burst");
+    Object& owner = Make("<Object/>");
+    engine->Draw();
+    const std::size_t before = Rasterised(counter).size();
+    MakeAhead(owner.Life(), burst, {.position = Vec3(0)});
+    engine->Draw();
+    EXPECT_FALSE(FindObject("Burst"));  // The copy that was drawn ahead is gone.
+    DrawWhileMakingAhead();
+    const std::vector<int> madeAhead = Rasterised(counter);
+    // Not the picture of a child that stays switched off.
+    EXPECT_EQ(madeAhead.size() - before, 3U);
+    // The small one waits for the frame that draws it, to take no room on a page before then.
+    PictureSource& dot = Picture::Load("test/dot").Source();
+    for (int level = -8; level <= 12; ++level) {
+        EXPECT_FALSE(dot.Has(level)) << level;
+    }
+
+    // Shown twice, and asked for again in between, when the art is on the atlas already.
+    for (int shown = 0; shown < 2; ++shown) {
+        FillAtlas();
+        Instantiate(burst);
+        Step();
+        engine->Draw();
+        Wait(1);
+        engine->Draw();
+        EXPECT_FALSE(FindObject("Burst"));
+        MakeAhead(owner.Life(), burst, {.position = Vec3(0)});
+        engine->Draw();
+    }
+    EXPECT_EQ(Rasterised(counter), madeAhead);
 }
 
 TEST_F(RenderTest, AFullAtlasFirstFreesTheLargePicturesUndrawnLongest) {
@@ -342,11 +394,7 @@ TEST_F(RenderTest, ArtMadeAheadThatIsReadyOnlyInAnotherSceneIsDropped) {
     Step();
     engine->Draw();
     gated->open.set_value();
-    for (int frame = 0; frame < 500 && Single<RasterBatch>().IsMakingAhead(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        engine->Draw();
-    }
-    ASSERT_FALSE(Single<RasterBatch>().IsMakingAhead());
+    DrawWhileMakingAhead();
 
     PictureSource& source = Picture::Load("test/next").Source();
     for (int level = -8; level <= 12; ++level) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/RasterBatch.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Slider.h"
 #include "hud/CanvasManager.h"
@@ -164,6 +165,26 @@ TEST_F(HudTest, ALevelUpChangesBarBackdropAndBadgeAndItsTextsLeave) {
 
     Panels().ShowRevivalMessage();
     EXPECT_EQ(Panels().txtRevivalMessage->outlineColor, Constants::colorOutlineLevel3);
+}
+
+TEST_F(HudTest, TheNextLevelIsMadeAheadOnceHalfTheLevelIsPlayed) {
+    BeginPlay();
+    const RasterBatch& batch = Single<RasterBatch>();
+    ASSERT_FALSE(batch.HasDrawingsAhead());
+    LevelItem& level = Data().CurrentLevelItem;
+    // The last level repeats with a target that is already reached: there is no next one to make.
+    level.PreviousLevelUpScore = level.TargetLevelUpScore = 1000;
+    Data().CurrentScore = 1300;
+    Gui().LevelUpProgress();
+    EXPECT_FALSE(batch.HasDrawingsAhead());
+
+    level.TargetLevelUpScore = 1400;
+    Data().CurrentScore = 1190;
+    Gui().LevelUpProgress();
+    EXPECT_FALSE(batch.HasDrawingsAhead());
+    Data().CurrentScore = 1200;
+    Gui().LevelUpProgress();
+    EXPECT_TRUE(batch.HasDrawingsAhead());
 }
 
 TEST_F(HudTest, IconsAndPointsDoTheirWorkAndLeave) {

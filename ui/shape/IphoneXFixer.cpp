@@ -6,6 +6,7 @@
 #include "engine/Run.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/TemplateAhead.h"
 #include "engine/scene/Describer.h"
 #include "engine/scene/Scene.h"
 #include "hud/CanvasManager.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr float kTallFromRatio = 2;
 constexpr float kTallHalfHeight = 10.8f;
+/// In front of the HUD, as the other effects.
+constexpr float kGlowDepth = -2;
 
 struct Glow {
     Vec3 position;
@@ -25,11 +28,11 @@ struct Glow {
 };
 
 Glow LevelUpGlowFor(float ratio) {
-    if (ratio > 2.1f) return {{0.51f, 13.51f, 0}, 3.5f};
-    if (ratio >= kTallFromRatio) return {{0.34f, 13.51f, 0}, 3.6f};
-    if (ratio > 1.7f) return {{0.46f, 12.95f, 0}, 3.35f};
-    if (ratio > 1.6f) return {{0.21f, 12.95f, 0}, 3.5f};
-    return {{-0.75f, 12.84f, 0}, 4};
+    if (ratio > 2.1f) return {{0.51f, 13.51f, kGlowDepth}, 3.5f};
+    if (ratio >= kTallFromRatio) return {{0.34f, 13.51f, kGlowDepth}, 3.6f};
+    if (ratio > 1.7f) return {{0.46f, 12.95f, kGlowDepth}, 3.35f};
+    if (ratio > 1.6f) return {{0.21f, 12.95f, kGlowDepth}, 3.5f};
+    return {{-0.75f, 12.84f, kGlowDepth}, 4};
 }
 
 void Move(Handle<Object> object, Vec2 position) {
@@ -116,14 +119,17 @@ void IphoneXFixer::FixForSettings() {
 
 void IphoneXFixer::LevelUpChange() {
     if (!IsIphoneX()) return;
-    const bool winter = CurrentProfile().IsWinter();
-    const std::vector<Picture>& lines = winter ? LcImgTopLineSpriteList_Winter : LcImgTopLineSpriteList;
-    if (winter) LcImgBottomLineBackground->picture = lines.at(1);
-    if (const auto backdrop =
-            BackdropOfSky(SingletonManager::Instance().CanvasManager()->imgBgFon->picture)) {
-        LcImgTopLineBackground->picture = lines.at(*backdrop);
-        LcImgTopLineBackground->MakeAhead(lines.at((*backdrop + 1) % kBackdropCount));
-    }
+    const std::vector<Picture>& lines = TopLines();
+    if (CurrentProfile().IsWinter()) LcImgBottomLineBackground->picture = lines.at(1);
+    if (const auto backdrop = ShownBackdrop()) LcImgTopLineBackground->picture = lines.at(*backdrop);
+}
+
+const std::vector<Picture>& IphoneXFixer::TopLines() const {
+    return CurrentProfile().IsWinter() ? LcImgTopLineSpriteList_Winter : LcImgTopLineSpriteList;
+}
+
+std::optional<int> IphoneXFixer::ShownBackdrop() {
+    return BackdropOfSky(SingletonManager::Instance().CanvasManager()->imgBgFon->picture);
 }
 
 Vec3 IphoneXFixer::ShowLevelUpEffect_Fixed() {
@@ -133,6 +139,15 @@ Vec3 IphoneXFixer::ShowLevelUpEffect_Fixed() {
     effect.Get<LevelUpEffectOnUI>().Instantiate(glow.size);
     effect.SetActive(true);
     return glow.position;
+}
+
+void IphoneXFixer::MakeLevelUpAhead() {
+    const std::optional<int> backdrop = IsIphoneX() ? ShownBackdrop() : std::nullopt;
+    if (backdrop) LcImgTopLineBackground->MakeAhead(TopLines().at((*backdrop + 1) % kBackdropCount));
+    const Glow glow = LevelUpGlowFor(Screen::Ratio());
+    MakeAhead(Life(), SingletonManager::Instance().Main()->templateLevelUpEffectOnUI,
+              {.position = glow.position},
+              [size = glow.size](Object& effect) { effect.Get<LevelUpEffectOnUI>().Instantiate(size); });
 }
 
 }  // namespace tumbra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Picture.h"
@@ -23,6 +24,9 @@ public:
     void LevelUpChange();
     /// Creates the level-up glow where this screen has its score corner, and returns that place.
     Vec3 ShowLevelUpEffect_Fixed();
+    /// Has the next level's band and the glow made meanwhile and kept, so that a level-up does not wait for
+    /// them.
+    void MakeLevelUpAhead();
 
     void FixForLevelCommon();
     void FixForHome();
@@ -43,6 +47,9 @@ public:
 
 private:
     void OnStart() override;
+    const std::vector<Picture>& TopLines() const;
+    /// Which of the backdrops the sky shows, if any.
+    static std::optional<int> ShownBackdrop();
 };
 
 }  // namespace tumbra
