@@ -29,9 +29,6 @@ namespace {
 
 constexpr float kBoosterRefreshSeconds = 2;
 constexpr float kHaloAtRest = 0.15f;
-/// The next level's art is made ahead once this share of a level is played: soon enough to be ready, while
-/// it holds no memory during the most of the level.
-constexpr float kShareBeforeMakingNextLevel = 0.5f;
 
 void PulseScoreHalo(Image& halo) {
     constexpr const char* kName = "scoreBackgroundAnimator";
@@ -105,7 +102,9 @@ void GUIManager::LevelUpProgress() {
     const float share =
         needed > 0 ? static_cast<float>(gained) / static_cast<float>(needed) : (gained > 0 ? 1.0f : 0.0f);
     SingletonManager::Instance().Main()->sliderLevelUp->SetValue(share);
-    if (needed > 0 && share >= kShareBeforeMakingNextLevel && !isNextLevelMadeAhead_) MakeNextLevelAhead();
+    // With the first points of a level, since some levels last but a move or two; not before, so that a
+    // game left waiting at its start holds no art it may never show.
+    if (needed > 0 && gained > 0 && !isNextLevelMadeAhead_) MakeNextLevelAhead();
 }
 
 void GUIManager::WriteLevelUpToGUI() {

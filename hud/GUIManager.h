@@ -12,7 +12,8 @@ class Object;
 struct PresentObject;
 
 /// Shows the state of the game on the HUD and runs the sequences around a game. It holds nothing of the
-/// scene, and every write reads the game's data afresh. Each topic has a source file of its own.
+/// scene but whether the next level's art has been asked for, and every write reads the game's data afresh.
+/// Each topic has a source file of its own.
 class GUIManager {
 public:
     static GUIManager& SingleInstance();

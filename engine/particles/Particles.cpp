@@ -146,8 +146,10 @@ void Particles::Draw(DrawList& list, Color tint) const {
     // A picture at a time, since pictures that take turns cost a draw call each when they lie on different
     // textures; which of two particles lies on top is chance anyway.
     for (std::size_t picture = 0; picture < pictures.size(); ++picture) {
+        if (IsListedBefore(picture)) continue;
         for (const Particle& particle : particles_) {
-            if (particle.picture != picture) continue;
+            if (particle.picture >= pictures.size() || pictures[particle.picture] != pictures[picture])
+                continue;
             const float height = particle.size * Lerp(1.0f, endSize, particle.age / particle.lifetime);
             DrawOne(list, particle, height, ColorOf(particle) * tint);
         }
@@ -155,13 +157,26 @@ void Particles::Draw(DrawList& list, Color tint) const {
 }
 
 void Particles::DrawAhead(DrawList& list) const {
+    // Every level of detail, a step of the square root of two, between the largest and the smallest size
+    // that a particle takes in its life. Those under a sixteenth of the largest cost little in the frame.
+    constexpr int kMostLevelsDown = 8;
+    const float largest = std::max(size.max, size.max * endSize);
+    const float smallest = std::min(size.min, size.min * endSize);
     const Vec3 origin = Owner().WorldTransform().origin;
     for (std::size_t picture = 0; picture < pictures.size(); ++picture) {
+        if (IsListedBefore(picture)) continue;
         const Particle born{.position = follow ? Vec2(0) : Vec2(origin), .picture = picture};
-        for (const float height : {size.max, size.max * endSize}) {
+        for (int down = 0; down <= kMostLevelsDown; ++down) {
+            const float height = std::max(largest / std::exp2(0.5f * static_cast<float>(down)), smallest);
             DrawOne(list, born, height, Color::White());
+            if (height == smallest) break;
         }
     }
+}
+
+bool Particles::IsListedBefore(std::size_t index) const {
+    return std::find(pictures.begin(), pictures.begin() + static_cast<std::ptrdiff_t>(index),
+                     pictures[index]) != pictures.begin() + static_cast<std::ptrdiff_t>(index);
 }
 
 void Particles::DrawOne(DrawList& list, const Particle& particle, float height, Color color) const {

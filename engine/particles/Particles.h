@@ -28,7 +28,8 @@ public:
 
     static void Describe(Describer& type);
     void Draw(DrawList& list, Color tint) const override;
-    /// Each picture at the sizes that a particle is born and dies with, where the emission starts.
+    /// Each picture at every level of detail that a particle takes between birth and death, where the
+    /// emission starts.
     void DrawAhead(DrawList& list) const override;
 
     /// Starts the emission from its beginning.
@@ -92,6 +93,9 @@ private:
     Particle NewParticle() const;
     Color ColorOf(const Particle& particle) const;
     void DrawOne(DrawList& list, const Particle& particle, float height, Color color) const;
+    /// Whether the picture at that index is also listed at a lower one, as a picture listed twice to be
+    /// drawn more often.
+    bool IsListedBefore(std::size_t index) const;
     Transform PlaceOf(const Particle& particle) const;
 
     std::vector<Particle> particles_;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/Run.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parallel.h"
 #include "engine/base/Registry.h"
@@ -88,26 +89,29 @@ void RasterBatch::GatherOneAhead(const Lifetime& owner, const AheadDrawing& draw
 }
 
 void RasterBatch::StartAhead(Held wanted) {
-    const auto isSame = [&](const MadeAhead& made) {
-        return made.held.picture == wanted.picture && made.held.level == wanted.level;
-    };
+    PictureSource& source = wanted.picture.Source();
+    const auto isSame = [&](const MadeAhead& made) { return made.held.Is(source, wanted.level); };
     if (std::ranges::any_of(madeAhead_, isSame)) return;
     std::optional<PictureSource::RasterJob> job;
     try {
-        job = wanted.picture.Source().JobFor(wanted.level);
+        job = source.JobFor(wanted.level);
     } catch (const DataError&) {
         return;  // Left to the frame that shows it, which reports it.
     }
     if (!helper_) helper_.emplace();
     auto promise = std::make_shared<std::promise<std::optional<platform::Bitmap>>>();
-    madeAhead_.push_back({std::move(wanted), Scene::ChangeCount(), promise->get_future()});
+    madeAhead_.push_back({std::move(wanted), Setting::Now(), promise->get_future()});
     helper_->Post([job = std::move(*job), promise, &renderer = Service<platform::Renderer>()] {
         promise->set_value(job.Run(renderer));
     });
 }
 
+RasterBatch::Setting RasterBatch::Setting::Now() {
+    return {Scene::ChangeCount(), Screen::Size()};
+}
+
 void RasterBatch::PlaceMadeAhead() {
-    if (std::exchange(heldInScene_, Scene::ChangeCount()) != Scene::ChangeCount()) {
+    if (const Setting now = Setting::Now(); std::exchange(heldIn_, now) != now) {
         held_.clear();
         waiting_.clear();
     }
@@ -120,9 +124,8 @@ void RasterBatch::PlaceMadeAhead() {
 }
 
 std::vector<RasterBatch::Waiting>::iterator RasterBatch::FindWaiting(const PictureSource& source, int level) {
-    return std::ranges::find_if(waiting_, [&](const Waiting& waiting) {
-        return &waiting.held.picture.Source() == &source && waiting.held.level == level;
-    });
+    return std::ranges::find_if(waiting_,
+                                [&](const Waiting& waiting) { return waiting.held.Is(source, level); });
 }
 
 std::optional<platform::Bitmap> RasterBatch::TakeWaiting(const PictureSource& source, int level) {
@@ -144,7 +147,7 @@ void RasterBatch::PlaceOneMadeAhead() {
     madeAhead_.erase(ready);
     std::optional<platform::Bitmap> bitmap = made.bitmap.get();
     const Held& held = made.held;
-    if (made.scene != Scene::ChangeCount() || !held.owner.IsAlive()) return;
+    if (made.setting != Setting::Now() || !held.owner.IsAlive()) return;
     PictureSource& source = held.picture.Source();
     // Art for a page waits until it is first drawn: placed now, it would take the room of the art that the
     // frames draw meanwhile, which then lands on another page and splits their draw calls.

@@ -25,7 +25,8 @@ class PictureSource;
 /// the frames go on: a drawing handed to `DrawAhead` is gathered after the next frame, and what it lacks is
 /// made. A picture that gets a texture of its own is placed on the atlas, one a frame, as soon as it is
 /// made; a smaller one waits until a frame first draws it. What such a drawing names, once on the atlas,
-/// counts as drawn, so that the atlas keeps it, until its owner asks again or is gone, or the scene changes.
+/// counts as drawn, so that the atlas does not free it alone, until its owner asks again or is gone, or the
+/// scene or the screen's size changes; what the atlas loses when it empties itself is not made again.
 /// Reached as `Single<RasterBatch>()`.
 class RasterBatch {
 public:
@@ -52,7 +53,7 @@ public:
     /// Places the oldest picture made ahead that is ready, and keeps what is held on the atlas. A picture
     /// that failed is left to the frame that shows it, which reports it.
     void PlaceMadeAhead();
-    /// Whether something is still being made ahead, or waits to be placed once made.
+    /// Whether something is still being made ahead, or is made and not yet taken from the helper.
     bool IsMakingAhead() const { return !madeAhead_.empty(); }
 
 private:
@@ -63,11 +64,24 @@ private:
         Lifetime owner;
         Picture picture;
         int level = 0;
+
+        bool Is(const PictureSource& source, int atLevel) const {
+            return &picture.Source() == &source && level == atLevel;
+        }
+    };
+
+    /// Where art made ahead is of use: in one scene, and at one screen size, which decides a level's pixels.
+    struct Setting {
+        int scene = 0;  ///< The `Scene::ChangeCount`.
+        Vec2 screen{0};
+
+        static Setting Now();
+        bool operator==(const Setting&) const = default;
     };
 
     struct MadeAhead {
         Held held;
-        int scene = 0;  ///< The `Scene::ChangeCount` when it was asked for: it is no use in another.
+        Setting setting;  ///< When it was asked for.
         std::future<std::optional<platform::Bitmap>> bitmap;
     };
 
@@ -92,7 +106,7 @@ private:
     /// What the drawings ahead named and is on the atlas, which counts as drawn in every frame.
     std::vector<Held> held_;
     std::vector<Waiting> waiting_;
-    int heldInScene_ = 0;  ///< The `Scene::ChangeCount` then.
+    Setting heldIn_;
     /// Started by the first drawing ahead. Last, so that it stops before what its work fills goes.
     std::optional<platform::EventThread> helper_;
 };

@@ -16,6 +16,7 @@
 #include "engine/render/RasterBatch.h"
 #include "engine/render/TemplateAhead.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace tumbra {
@@ -311,9 +312,10 @@ TEST_F(RenderTest, ATemplateMadeAheadShowsWithoutRasterisingWhenTheAtlasHasFille
     Object& owner = Make("<Object/>");
     engine->Draw();
     const std::size_t before = Rasterised(counter).size();
+    const std::size_t objects = Single<World>().ObjectCount();
     MakeAhead(owner.Life(), burst, {.position = Vec3(0)});
     engine->Draw();
-    EXPECT_FALSE(FindObject("Burst"));  // The copy that was drawn ahead is gone.
+    EXPECT_EQ(Single<World>().ObjectCount(), objects);  // The copy that was drawn ahead is gone.
     DrawWhileMakingAhead();
     const std::vector<int> madeAhead = Rasterised(counter);
     // Not the picture of a child that stays switched off.
@@ -332,7 +334,7 @@ TEST_F(RenderTest, ATemplateMadeAheadShowsWithoutRasterisingWhenTheAtlasHasFille
         engine->Draw();
         Wait(1);
         engine->Draw();
-        EXPECT_FALSE(FindObject("Burst"));
+        EXPECT_EQ(Single<World>().ObjectCount(), objects);
         MakeAhead(owner.Life(), burst, {.position = Vec3(0)});
         engine->Draw();
     }

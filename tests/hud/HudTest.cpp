@@ -5,6 +5,7 @@
 #include "core/state/GameData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/RasterBatch.h"
 #include "engine/text/Text.h"
@@ -167,9 +168,9 @@ TEST_F(HudTest, ALevelUpChangesBarBackdropAndBadgeAndItsTextsLeave) {
     EXPECT_EQ(Panels().txtRevivalMessage->outlineColor, Constants::colorOutlineLevel3);
 }
 
-TEST_F(HudTest, TheNextLevelIsMadeAheadOnceHalfTheLevelIsPlayed) {
+TEST_F(HudTest, TheNextLevelIsMadeAheadWithTheFirstPointsOfALevel) {
     BeginPlay();
-    const RasterBatch& batch = Single<RasterBatch>();
+    RasterBatch& batch = Single<RasterBatch>();
     ASSERT_FALSE(batch.HasDrawingsAhead());
     LevelItem& level = Data().CurrentLevelItem;
     // The last level repeats with a target that is already reached: there is no next one to make.
@@ -179,11 +180,24 @@ TEST_F(HudTest, TheNextLevelIsMadeAheadOnceHalfTheLevelIsPlayed) {
     EXPECT_FALSE(batch.HasDrawingsAhead());
 
     level.TargetLevelUpScore = 1400;
-    Data().CurrentScore = 1190;
+    Data().CurrentScore = 1000;
     Gui().LevelUpProgress();
     EXPECT_FALSE(batch.HasDrawingsAhead());
-    Data().CurrentScore = 1200;
+    Data().CurrentScore = 1010;
     Gui().LevelUpProgress();
+    EXPECT_TRUE(batch.HasDrawingsAhead());
+
+    // Once a level: the next points ask for nothing, and the next level asks anew.
+    DrawList scratch;
+    scratch.Begin(Camera::MainView());
+    batch.GatherAhead(scratch);
+    Data().CurrentScore = 1300;
+    Gui().LevelUpProgress();
+    EXPECT_FALSE(batch.HasDrawingsAhead());
+    level.PreviousLevelUpScore = 1300;
+    level.TargetLevelUpScore = 1500;
+    Data().CurrentScore = 1400;
+    Gui().WriteLevelUpToGUI();
     EXPECT_TRUE(batch.HasDrawingsAhead());
 }
 
