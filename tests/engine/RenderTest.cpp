@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -379,28 +380,52 @@ public:
     std::shared_future<void> gate = open.get_future().share();
 };
 
-TEST_F(RenderTest, ArtMadeAheadThatIsReadyOnlyInAnotherSceneIsDropped) {
-    const auto gated = std::make_shared<GatedRenderer>();
-    engine->Instances().Provide<platform::Renderer>(gated);
-    AddResource(
-        "Art/test/next.svg",
-        R"(<svg width="40" height="20"><desc>slow</desc><rect width="40" height="20" fill="#0f0"/></svg>)");
-    AddResource("Scenes/Next.xml", R"(<Scene><Object><Camera background="#000000"/></Object></Scene>)");
-    Image& image =
-        MakeCanvas(R"(<Object size="600 300"><Image picture="test/halves"/></Object>)").Child(0).Get<Image>();
-    engine->Draw();
-    image.MakeAhead(Picture::Load("test/next"));
-    engine->Draw();
-    ASSERT_TRUE(Single<RasterBatch>().IsMakingAhead());
-    Scene::Load("Next");
+TEST_F(RenderTest, ParticlesOfTwoPicturesOnTwoTexturesTakeTwoDrawCalls) {
+    CountingRenderer& counter = CountDrawing();
+    AddResource("Art/test/spark.svg", R"(<svg width="40" height="40"><rect width="40" height="40"/></svg>)");
+    // Each picture large enough for a texture of its own; one listed twice, as to be drawn more often.
+    Make(
+        R"(<Object><Particles pictures="test/spark, test/halves, test/spark" burst="40" size="6"/></Object>)");
     Step();
     engine->Draw();
-    gated->open.set_value();
-    DrawWhileMakingAhead();
+    EXPECT_EQ(counter.drawCalls, 2);
+}
 
-    PictureSource& source = Picture::Load("test/next").Source();
-    for (int level = -8; level <= 12; ++level) {
-        EXPECT_FALSE(source.Has(level)) << level;
+TEST_F(RenderTest, ArtMadeAheadThatIsReadyOnlyAfterTheSceneOrTheScreenChangedIsDropped) {
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"scene",
+         [this] {
+             Scene::Load("Next");
+             Step();
+         }},
+        {"screen", [this] { SetScreenSize(540, 960); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Relaunch();
+        Make(R"(<Object><Camera background="#000000"/></Object>)");
+        const auto gated = std::make_shared<GatedRenderer>();
+        engine->Instances().Provide<platform::Renderer>(gated);
+        AddResource(
+            "Art/test/next.svg",
+            R"(<svg width="40" height="20"><desc>slow</desc><rect width="40" height="20" fill="#0f0"/></svg>)");
+        AddResource("Scenes/Next.xml", R"(<Scene><Object><Camera background="#000000"/></Object></Scene>)");
+        Image& image = MakeCanvas(R"(<Object size="600 300"><Image picture="test/halves"/></Object>)")
+                           .Child(0)
+                           .Get<Image>();
+        engine->Draw();
+        image.MakeAhead(Picture::Load("test/next"));
+        engine->Draw();
+        ASSERT_TRUE(Single<RasterBatch>().IsMakingAhead());
+        change();
+        engine->Draw();
+        gated->open.set_value();
+        DrawWhileMakingAhead();
+
+        PictureSource& source = Picture::Load("test/next").Source();
+        for (int level = -8; level <= 12; ++level) {
+            EXPECT_FALSE(source.Has(level)) << level;
+        }
     }
 }
 
