@@ -153,10 +153,7 @@ std::optional<GameBoosters> IOManager::GetGameBooster() {
         Log::Error("The booster file is unreadable: {}", *error);
         Delete(BoosterFile);
     }
-    if (!boosters) return std::nullopt;
-    // A faulty table is no reason to drop a sound file.
-    if (const auto error = ErrorOf([&] { RefreshGameBoosterStaticData(*boosters); }))
-        Log::Error("{}", *error);
+    if (boosters) RefreshGameBoosterStaticData(*boosters);
     return boosters;
 }
 
@@ -214,12 +211,19 @@ GameBoosters& IOManager::RefreshGameBoosterStaticData(GameBoosters& gameBoosters
     }
     if (!table) return gameBoosters;
 
+    // A faulty table is no reason to drop sound boosters, nor to stop the start that asked for it.
     GameBoosters tuned = gameBoosters;
-    for (const BoosterName name : EnumTableOf(BoosterName{}).values) {
-        const BoosterStaticItem& tuning = TuningOf(name, *table);
-        Booster& booster = tuned.Get(name);
-        booster.RefreshCost = tuning.RefreshCost;
-        booster.RefreshSeconds = tuning.RefreshSeconds;
+    const auto error = ErrorOf([&] {
+        for (const BoosterName name : EnumTableOf(BoosterName{}).values) {
+            const BoosterStaticItem& tuning = TuningOf(name, *table);
+            Booster& booster = tuned.Get(name);
+            booster.RefreshCost = tuning.RefreshCost;
+            booster.RefreshSeconds = tuning.RefreshSeconds;
+        }
+    });
+    if (error) {
+        Log::Error("RefreshGameBoosterStaticData ex: {}", *error);
+        return gameBoosters;
     }
     return gameBoosters = tuned;
 }

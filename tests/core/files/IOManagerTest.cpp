@@ -211,13 +211,32 @@ TEST_F(GameFiles, TheBoosterTableWinsOverTheFile) {
     EXPECT_EQ(BoosterOf(BoosterName::BlowingBrick).Count, 5);
 }
 
+const char* const kFaultyBoosterTables[] = {
+    R"(<BoosterStatic><BoosterStaticItem Name="CleanBoard"/></BoosterStatic>)", "<BoosterStatic", "<Other/>"};
+
 TEST_F(GameFiles, AFaultyBoosterTableCostsNoBoosters) {
     host.files.Write(BoosterFile, EncodeRecord(SampleBoosters()));
-    for (const char* table : {R"(<BoosterStatic><BoosterStaticItem Name="CleanBoard"/></BoosterStatic>)",
-                              "<BoosterStatic", "<Other/>"}) {
+    for (const char* table : kFaultyBoosterTables) {
         AddResource("BoosterStaticData.xml", table);
         Relaunch();
         EXPECT_TRUE(Data().CurrentGameBoosters == SampleBoosters()) << table;
+    }
+}
+
+TEST_F(GameFiles, AFaultyBoosterTableGivesTheFirstBoostersTheirBuiltInTuning) {
+    Io().SaveUserPref({.ShamanRank = 3}, false);
+    for (const char* table : kFaultyBoosterTables) {
+        SCOPED_TRACE(table);
+        host.files.Remove(BoosterFile);
+        AddResource("BoosterStaticData.xml", table);
+        Relaunch();
+        const Booster& smasher = BoosterOf(BoosterName::CleanBoard);
+        EXPECT_EQ(smasher.RefreshCost, 40);
+        EXPECT_EQ(smasher.RefreshSeconds, 10800);
+        EXPECT_TRUE(smasher.Unlocked) << "the rank's unlocks follow";
+        const std::optional<std::string> saved = host.files.Read(BoosterFile);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(DecodeBoosters(*saved).Get(BoosterName::BlowingBrick).Count, 2);
     }
 }
 
