@@ -48,6 +48,17 @@ void CopyIfPresent(std::string_view from, std::string_view to) {
     if (const auto bytes = DataFolder().Read(from)) DataFolder().Write(to, *bytes);
 }
 
+bool ReadsAsProfile(std::string_view bytes) {
+    return !ErrorOf([&] { DecodeProfile(bytes); });
+}
+
+/// The backup may be the only good copy left, as when a damaged user file could not be restored over, so a
+/// user file that does not read as a profile never takes its place.
+void BackUpUserFile() {
+    const auto bytes = DataFolder().Read(UserPrefFile);
+    if (bytes && ReadsAsProfile(*bytes)) DataFolder().Write(UserPrefBackupFile, *bytes);
+}
+
 void Delete(std::string_view path) {
     if (const auto error = ErrorOf([&] { DataFolder().Remove(path); })) Log::Error("{}", *error);
 }
@@ -136,7 +147,7 @@ bool IOManager::SaveUserPref(const UserPref& userPref, bool important) {
     ++GameData::SingleInstance().saveCount;
     SyncManager::instance().OnDataSave(important);
     const auto error = ErrorOf([&] {
-        CopyIfPresent(UserPrefFile, UserPrefBackupFile);
+        BackUpUserFile();
         DataFolder().Write(UserPrefFile, EncodeRecord(userPref));
     });
     if (error) {
@@ -153,10 +164,7 @@ std::optional<GameBoosters> IOManager::GetGameBooster() {
         Log::Error("The booster file is unreadable: {}", *error);
         Delete(BoosterFile);
     }
-    if (!boosters) return std::nullopt;
-    // A faulty table is no reason to drop a sound file.
-    if (const auto error = ErrorOf([&] { RefreshGameBoosterStaticData(*boosters); }))
-        Log::Error("{}", *error);
+    if (boosters) RefreshGameBoosterStaticData(*boosters);
     return boosters;
 }
 
@@ -214,12 +222,19 @@ GameBoosters& IOManager::RefreshGameBoosterStaticData(GameBoosters& gameBoosters
     }
     if (!table) return gameBoosters;
 
+    // A faulty table is no reason to drop sound boosters, nor to stop the start that asked for it.
     GameBoosters tuned = gameBoosters;
-    for (const BoosterName name : EnumTableOf(BoosterName{}).values) {
-        const BoosterStaticItem& tuning = TuningOf(name, *table);
-        Booster& booster = tuned.Get(name);
-        booster.RefreshCost = tuning.RefreshCost;
-        booster.RefreshSeconds = tuning.RefreshSeconds;
+    const auto error = ErrorOf([&] {
+        for (const BoosterName name : EnumTableOf(BoosterName{}).values) {
+            const BoosterStaticItem& tuning = TuningOf(name, *table);
+            Booster& booster = tuned.Get(name);
+            booster.RefreshCost = tuning.RefreshCost;
+            booster.RefreshSeconds = tuning.RefreshSeconds;
+        }
+    });
+    if (error) {
+        Log::Error("RefreshGameBoosterStaticData ex: {}", *error);
+        return gameBoosters;
     }
     return gameBoosters = tuned;
 }

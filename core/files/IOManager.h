@@ -38,8 +38,8 @@ public:
     /// Nothing for a document of another kind; a missing or malformed table throws.
     std::optional<Levels> GetLevels();
     std::optional<ChLevels> GetChLevels();
-    /// Applies the booster table's prices and refill times. An unreadable table changes nothing; one that
-    /// lacks a kind throws.
+    /// Applies the booster table's prices and refill times. A table that cannot be read, or lacks a kind,
+    /// changes nothing; the fault is logged.
     GameBoosters& RefreshGameBoosterStaticData(GameBoosters& gameBoosters);
 };
 

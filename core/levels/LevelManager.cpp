@@ -95,11 +95,6 @@ void ReportLevelUp(int levelNo) {
     QxAdjust::inst().LogAchievedLevelEvent(QxAdjust::LevelType::IN_GAME_LEVEL, levelNo);
 }
 
-bool HoldsPresent(const BrickFeatures& features) {
-    return std::ranges::any_of(
-        features, [](const auto& entry) { return entry.second.BrickType == BrickTypeEnum::Present; });
-}
-
 void EnsureProfileFile() {
     if (Service<platform::Files>().Exists(Constants::FileNames::UserPrefFile)) return;
     IOManager::SingleInstance().SaveUserPref({.LevelToLoad = 1}, false);
@@ -206,8 +201,7 @@ void LevelManager::LoadSavedGame() {
     data.RevivalsUsedInThisGame = saved.RevivalsUsedInThisGame;
     data.ShamanCurrentSkillProgress = saved.ShamanSkillCurrentProgress;
     data.NumberOfCurrentSuggestion = saved.NumberOfCurrentSuggestion;
-    data.currentPresentObject =
-        HoldsPresent(data.CurrentLevelBrickFeatureList) ? saved.presentObject : std::nullopt;
+    data.currentPresentObject = saved.presentObject;
     data.CurrentGameId = IdRandom().Guid();
     LoadNextVirtualRowData();
 }

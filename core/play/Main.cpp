@@ -175,6 +175,11 @@ void Main::SetUpBoard(bool resumingSavedGame) {
     if (resumingSavedGame) {
         LevelManager::SingleInstance().LoadSavedGame();
         gameEngine->CreateRowsForSavedGame();
+        // A present won before the game stopped waits in the side panel again.
+        if (PresentUtility::Instance().IsPendingPresentWon()) {
+            GUIManager::SingleInstance().PopPresentGemAnimationFromPopupToPresentPanel(
+                *data.currentPresentObject);
+        }
     } else if (!data.TutorialMode) {
         data.CurrentLevel = 1;
     }

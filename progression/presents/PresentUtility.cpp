@@ -1,5 +1,6 @@
 #include "progression/presents/PresentUtility.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -223,6 +224,13 @@ void PresentUtility::ClosePresent(const PresentObject& present, bool collected) 
     pending.reset();
     Log::Info("currentPresentObject is now null");
     IOManager::SingleInstance().SaveGameProgress();
+}
+
+bool PresentUtility::IsPendingPresentWon() const {
+    return Data().currentPresentObject &&
+           std::ranges::none_of(Data().CurrentLevelBrickFeatureList, [](const auto& entry) {
+               return entry.second.BrickType == BrickTypeEnum::Present;
+           });
 }
 
 int PresentUtility::currentUserScore() const {

@@ -38,6 +38,8 @@ public:
     void AddPresentToPiggyBank(PresentObject presentObject);
     /// Records the present as resolved, and takes it out of a running game, which is saved.
     void ClosePresent(const PresentObject& present, bool collected);
+    /// A pending present whose brick has left the board was won, and waits to be handed over.
+    bool IsPendingPresentWon() const;
 
     int currentUserScore() const;
 

@@ -53,14 +53,21 @@ void ReportCount(std::string_view prefix, int count, std::span<const int> milest
 TUMBRA_COMPONENT(Kov_LogEventController);
 TUMBRA_COMPONENT(Kov_AnalyticsSetup);
 
-void Kov_LogEventController::LogEvent(const std::string& v, const std::string& value) {
-    if (Kov_AdsManage::IsTest()) return Log::Info("Ads: [LOG-TEST] {}{}", v, value);
+bool Kov_LogEventController::LogEvent(const std::string& v, const std::string& value) {
+    // A development build's log stands in for both services.
+    if (Kov_AdsManage::IsTest()) {
+        Log::Info("Ads: [LOG-TEST] {}{}", v, value);
+        return true;
+    }
     Log::Info("Ads: [LOG] ");
     platform::AppEvents& social = Service<platform::AppEvents>();
-    if (social.IsInitialized()) social.LogAppEvent(v + value);
-    if (Kov_AnalyticsSetup::init()) {
+    const bool toSocial = social.IsInitialized();
+    if (toSocial) social.LogAppEvent(v + value);
+    const bool toAnalytics = Kov_AnalyticsSetup::init();
+    if (toAnalytics) {
         Service<MilestoneAnalytics>().LogEvent("custom_progress_event", {{"percent", kProgressPercent}});
     }
+    return toSocial || toAnalytics;
 }
 
 void Kov_LogEventController::LogEventInstalledDay() {
@@ -71,8 +78,7 @@ void Kov_LogEventController::LogEventInstalledDay() {
     for (const int days : kInstallDays) {
         const std::string marker = fmt::format("DAY_{}", days);
         if (now - *installed < std::chrono::days(days) || StoredSettings::HasKey(marker)) continue;
-        LogEvent(fmt::format("Install {} days", days), "");
-        Set(marker, 1);
+        if (LogEvent(fmt::format("Install {} days", days), "")) Set(marker, 1);
     }
 }
 

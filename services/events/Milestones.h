@@ -12,8 +12,10 @@ namespace tumbra {
 class Kov_LogEventController : public Component {
 public:
     /// Goes to the social network and the milestone analytics, as far as they are ready; never retried.
-    static void LogEvent(const std::string& v, const std::string& value);
-    /// Notes the install date, or reports the whole weeks since then, up to four.
+    /// False when neither was ready, so that nothing went out.
+    static bool LogEvent(const std::string& v, const std::string& value);
+    /// Notes the install date, or reports the whole weeks since then, up to four. A week is marked as
+    /// reported only once it went out, so a later start sends one that found no service ready.
     static void LogEventInstalledDay();
     static void LogEventPlayGame();
 

@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "platform/SocialLogin.h"
 #include "tests/flows/MenuTest.h"
+#include "tests/support/SandboxTest.h"
 #include "ui/dialogs/UIPrefabs.h"
 #include "ui/home/HomeBottomMenuHelper.h"
 #include "ui/home/Intro.h"
@@ -96,6 +97,24 @@ TEST_F(HomeFlow, OnlyABetterParkedScoreIsMerged) {
     EXPECT_THAT(Texts(), Contains(EndsWith(": 777")));
     EXPECT_FALSE(StoredSettings::HasKey(TempHighScore_Classic));
     EXPECT_TRUE(StoredSettings::HasKey(TempHighScore_Winter));
+}
+
+TEST_F(HomeFlow, AnInstallWeekThatFoundNoServiceReadyGoesOutFromALaterHomeScreen) {
+    const auto sent = [] { return std::ranges::count(JournalEvents("appevents"), "Install 7 days"); };
+    driver.Skip(7 * 24 * 3600);
+    driver.Relaunch();
+    AwaitScene(Scenes::kHome);
+    EXPECT_EQ(sent(), 0) << "the home screen comes up before the social network has started";
+    EXPECT_FALSE(StoredSettings::HasKey("DAY_7"));
+
+    for (int visit = 0; visit < 2; ++visit) {
+        TapWhenReady("btnSettings");
+        AwaitScene(Scenes::kSettings);
+        driver.Back();
+        AwaitScene(Scenes::kHome);
+    }
+    EXPECT_EQ(sent(), 1);
+    EXPECT_EQ(StoredSettings::GetInt("DAY_7"), 1);
 }
 
 TEST_F(HomeFlow, ALoginNeverShowsOrLogsItsToken) {

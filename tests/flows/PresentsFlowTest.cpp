@@ -213,6 +213,28 @@ TEST_F(PresentsFlow, ClosingThePopupSendsThePresentToThePanelOnce) {
     EXPECT_EQ(CurrentProfile().tutorialPresentBlockCount, 1);
 }
 
+TEST_F(PresentsFlow, AShownPresentOutlastsTheGameBeingKilledUntilItIsHandedOver) {
+    StartGameWithVideos();
+    ClearPresentBrick();
+    AwaitPopup();
+    for (int kill = 0; kill < 2; ++kill) {
+        driver.Relaunch();
+        AwaitMyTurn();
+        AwaitPanel();
+        EXPECT_TRUE(Shows("12"));
+        EXPECT_TRUE(Dialogs().empty());
+    }
+
+    driver.Wait(20 + 5);
+    EXPECT_EQ(CurrentProfile().PiggyBankAmount, 12);
+    EXPECT_FALSE(Data().currentPresentObject);
+    driver.Relaunch();
+    AwaitMyTurn();
+    driver.Wait(5);
+    EXPECT_FALSE(SidePanel().isShowing) << "a present is handed over once";
+    EXPECT_EQ(CurrentProfile().PiggyBankAmount, 12);
+}
+
 TEST_F(PresentsFlow, WithoutAConnectionThePopupPassesThePresentOnAndThePanelLetsItGo) {
     Do("sandbox online false");
     RelaunchTo(Scenes::kHome);

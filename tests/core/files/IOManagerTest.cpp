@@ -122,13 +122,42 @@ TEST_F(GameFiles, ADamagedProfileComesBackAsItWasBeforeTheLastSave) {
                                               StartsWith("UserPref succesfully restored")));
 }
 
+TEST_F(GameFiles, NoFailedRestoreOrSaveLetsADamagedProfileTakeTheBackupsPlace) {
+    Data();
+    for (const FileFault fault : {FileFault::Error, FileFault::DiskFull, FileFault::ProcessGone}) {
+        for (int restoreStep = 0, saveStep = 1;; ++saveStep) {
+            SCOPED_TRACE(fmt::format("fault {} at restore step {}, save step {}", static_cast<int>(fault),
+                                     restoreStep, saveStep));
+            host.files.Write(UserPrefBackupFile, EncodeRecord(UserPref{.Gems = 10}));
+            host.files.Write(UserPrefFile, "damaged");
+            Relaunch();
+            // The user file and the backup are read before the backup is copied back.
+            host.faults.FailAt(restoreStep > 0 ? 2 + restoreStep : 0, fault);
+            EXPECT_EQ(CurrentProfile().Gems, 10);
+            const bool restoreStruck = host.faults.HasStruck();
+
+            CurrentProfile().Gems += 5;
+            host.faults.FailAt(saveStep, fault);
+            SaveProfile();
+            const bool saveStruck = host.faults.HasStruck();
+            Relaunch();
+            EXPECT_THAT(CurrentProfile().Gems, AnyOf(saveStruck ? 10 : 15, 15));
+            if (saveStruck) continue;
+            if (!restoreStruck && restoreStep > 0) break;
+            ++restoreStep;
+            saveStep = 0;
+        }
+    }
+}
+
 TEST_F(GameFiles, ADamagedProfileWithoutAGoodBackupIsMadeAnew) {
     host.files.Write(UserPrefFile, "damaged");
     EXPECT_NE(CurrentProfile().saveDataId, "");
     EXPECT_EQ(analytics.errors.size(), 1u);
-    EXPECT_EQ(host.files.Read(UserPrefBackupFile), "damaged");
+    EXPECT_FALSE(host.files.Exists(UserPrefBackupFile)) << "a damaged file is no backup";
 
     host.files.Write(UserPrefFile, "damaged too");
+    host.files.Write(UserPrefBackupFile, "damaged");
     Relaunch();
     analytics.errors.clear();
     EXPECT_TRUE(CurrentProfile() == UserPref{.LevelToLoad = 1});
@@ -211,13 +240,32 @@ TEST_F(GameFiles, TheBoosterTableWinsOverTheFile) {
     EXPECT_EQ(BoosterOf(BoosterName::BlowingBrick).Count, 5);
 }
 
+const char* const kFaultyBoosterTables[] = {
+    R"(<BoosterStatic><BoosterStaticItem Name="CleanBoard"/></BoosterStatic>)", "<BoosterStatic", "<Other/>"};
+
 TEST_F(GameFiles, AFaultyBoosterTableCostsNoBoosters) {
     host.files.Write(BoosterFile, EncodeRecord(SampleBoosters()));
-    for (const char* table : {R"(<BoosterStatic><BoosterStaticItem Name="CleanBoard"/></BoosterStatic>)",
-                              "<BoosterStatic", "<Other/>"}) {
+    for (const char* table : kFaultyBoosterTables) {
         AddResource("BoosterStaticData.xml", table);
         Relaunch();
         EXPECT_TRUE(Data().CurrentGameBoosters == SampleBoosters()) << table;
+    }
+}
+
+TEST_F(GameFiles, AFaultyBoosterTableGivesTheFirstBoostersTheirBuiltInTuning) {
+    Io().SaveUserPref({.ShamanRank = 3}, false);
+    for (const char* table : kFaultyBoosterTables) {
+        SCOPED_TRACE(table);
+        host.files.Remove(BoosterFile);
+        AddResource("BoosterStaticData.xml", table);
+        Relaunch();
+        const Booster& smasher = BoosterOf(BoosterName::CleanBoard);
+        EXPECT_EQ(smasher.RefreshCost, 40);
+        EXPECT_EQ(smasher.RefreshSeconds, 10800);
+        EXPECT_TRUE(smasher.Unlocked) << "the rank's unlocks follow";
+        const std::optional<std::string> saved = host.files.Read(BoosterFile);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(DecodeBoosters(*saved).Get(BoosterName::BlowingBrick).Count, 2);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/levels/LevelDiff.h"
 #include "core/levels/LevelManager.h"
 #include "core/levels/LevelTable.h"
+#include "progression/presents/PresentUtility.h"
 #include "tests/support/BoardTest.h"
 
 namespace tumbra {
@@ -58,7 +59,7 @@ TEST_F(LevelFlow, AResumedLevelBeginsAtTheTargetBelowButAReplayedTutorialAtZero)
 }
 
 // A save made while cleared bricks were on their way out still holds their features.
-TEST_F(LevelFlow, ASavedGameBringsItsRowsAndItsPresentOnlyWithAPresentBrickOnTheBoard) {
+TEST_F(LevelFlow, ASavedGameBringsItsRowsAndItsPresentWhichWasWonWhenItsBrickIsGone) {
     const struct {
         BrickTypeEnum type;
         bool onBoard;
@@ -75,7 +76,9 @@ TEST_F(LevelFlow, ASavedGameBringsItsRowsAndItsPresentOnlyWithAPresentBrickOnThe
             .NextVirtualRowQueue = rows,
             .presentObject = PresentObject{}};
         Manager().LoadSavedGame();
-        EXPECT_EQ(Data().currentPresentObject.has_value(), onBoard && type == BrickTypeEnum::Present);
+        EXPECT_TRUE(Data().currentPresentObject);
+        EXPECT_EQ(PresentUtility::Instance().IsPendingPresentWon(),
+                  !onBoard || type != BrickTypeEnum::Present);
         EXPECT_EQ(Data().CurrentLevelBrickFeatureList.size(), 1u);
         EXPECT_EQ(LevelDiff::Instance().BlockGroupQueue(), rows);
     }

@@ -169,6 +169,28 @@ TEST_F(PiggyBank, APresentDepositIsKeptOnceWhenTheGameIsLeftDuringItsFlight) {
     EXPECT_EQ(CurrentProfile().PiggyBankAmount, 15);
 }
 
+TEST_F(PiggyBank, ItsBuyButtonAnswersATapBeforeTheStoreIsReady) {
+    CurrentProfile().PiggyPopupLastShown = Time::LocalDate();  // No prompt opens it by itself.
+    OfferPiggyBank(500);
+    Do("sandbox store.unavailable true");
+    ComeBack();
+    OpenDialog();
+    driver.Tap("btnBuyPiggyBank");
+    AwaitText(Localized("txt_Financial_ConnectionError"));
+    TapWhenReady("btnOk");
+
+    Do("sandbox store.unavailable false");
+    Do("sandbox store.delay 5");
+    ComeBack();
+    OpenDialog();
+    driver.Tap("btnBuyPiggyBank");
+    driver.Wait(0.5);
+    EXPECT_TRUE(Shows(Localized("txt_Financial_Loading2")));
+    TapWhenReady("btnPay", 15);
+    AwaitText(Localized("txt_Financial_GemPurchase_Success", 500));
+    EXPECT_EQ(CurrentProfile().PiggyBankAmount, 0);
+}
+
 TEST_F(PiggyBank, ItsDialogHoldsTheClockOfATimedGameAndTheBoard) {
     Do("play TimeBased");
     AwaitMyTurn();
