@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/render/Canvas.h"
+#include "engine/text/Text.h"
 #include "tests/flows/MenuTest.h"
 
 namespace tumbra {
@@ -43,6 +46,17 @@ TEST_F(GameOverPage, ATallScreenSharesItsHeightBetweenTheRows) {
     const float added = Canvas::kReferenceSize.x * 2436 / 1125 - Canvas::kReferenceSize.y;
     for (std::size_t band = 0; band < tall.size(); ++band) {
         EXPECT_GT(tall[band] - classic[band], added / 5) << "band " << band;
+    }
+}
+
+TEST_F(GameOverPage, TheXpGainShowsItsSignBeforeItsNumberInEveryLanguage) {
+    for (const char* language : {"English", "Chinese", "Arabic"}) {
+        Do(fmt::format("language {}", language));
+        LoseAGame();
+        EXPECT_THAT(FindObject("txtXpEarned")->Get<Text>().text, testing::MatchesRegex(R"(\+[0-9]+ .+)"))
+            << language;
+        TapWhenReady("btnGameOverFullHome");
+        AwaitScene(Scenes::kHome);
     }
 }
 
