@@ -74,15 +74,33 @@ std::vector<Characters> ReadParagraphs(std::string_view text, const TextStyle& s
     return paragraphs;
 }
 
+/// A plus or minus that opens a number belongs to it, as the digits' own sign: "+15" keeps its sign in front
+/// in a text read from right to left, where the bidirectional rules would set it on the number's far side.
+/// One between two numbers, or straight after a word, still separates them.
+void KeepSignsWithTheirNumbers(std::vector<FriBidiCharType>& types) {
+    for (std::size_t i = 0; i + 1 < types.size(); ++i) {
+        const bool opens = i == 0 || !(FRIBIDI_IS_LETTER(types[i - 1]) || FRIBIDI_IS_NUMBER(types[i - 1]));
+        if (opens && types[i] == FRIBIDI_TYPE_ES && types[i + 1] == FRIBIDI_TYPE_EN)
+            types[i] = FRIBIDI_TYPE_EN;
+    }
+}
+
 std::vector<FriBidiLevel> LevelsOf(const std::u32string& codes, bool rightToLeft) {
     std::vector<FriBidiLevel> levels(codes.size());
     if (!rightToLeft || codes.empty()) return levels;
     const std::vector<FriBidiChar> characters(codes.begin(), codes.end());
+    const auto length = static_cast<FriBidiStrIndex>(characters.size());
+    std::vector<FriBidiCharType> types(characters.size());
+    fribidi_get_bidi_types(characters.data(), length, types.data());
+    KeepSignsWithTheirNumbers(types);
+    std::vector<FriBidiBracketType> brackets(characters.size());
+    fribidi_get_bracket_types(characters.data(), length, types.data(), brackets.data());
     FriBidiParType direction = FRIBIDI_PAR_RTL;
-    if (fribidi_log2vis(characters.data(), static_cast<FriBidiStrIndex>(characters.size()), &direction,
-                        nullptr, nullptr, nullptr, levels.data()) == 0) {
-        std::ranges::fill(levels, 1);
-    }
+    const bool levelled = fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length,
+                                                              &direction, levels.data()) != 0 &&
+                          fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), length, 0, direction,
+                                               levels.data(), nullptr, nullptr) != 0;
+    if (!levelled) std::ranges::fill(levels, 1);
     return levels;
 }
 

@@ -92,6 +92,19 @@ TEST_F(TextTest, ArabicIsJoinedAndRunsRightToLeftAroundNumbersAndAcrossLines) {
     EXPECT_GT(Lay("لعب", {400, 100}).ink.min.x, 0);
 }
 
+TEST_F(TextTest, ASignStaysInFrontOfItsNumberInArabic) {
+    const std::vector<std::pair<std::string_view, std::vector<unsigned>>> cases{
+        {"+15 خبرة", InRow({"خبرة", "+15"})},
+        {"خبرة -3", InRow({"-3", "خبرة"})},
+        // A hyphen after a word, and a range, still read from right to left.
+        {"خبرة-3", InRow({"3", "-", "خبرة"})},
+        {"لديك 5-10", InRow({"10-5", "لديك"})},
+    };
+    for (const auto& [text, glyphs] : cases) {
+        EXPECT_EQ(GlyphsOf(text), glyphs) << text;
+    }
+}
+
 TEST_F(TextTest, SizeTagsNestAndBrokenOnesStayAsWritten) {
     std::vector<float> sizes;
     for (const PlacedGlyph& glyph : Lay("a<size=60>b<size=20>c</size>\nd</size>e</size>").glyphs) {

@@ -177,6 +177,29 @@ TEST_F(HomeFlow, TheSwitchesFlipOnEveryTapAndOutlastTheRun) {
     EXPECT_FALSE(Mixer::AreEffectsMuted());
 }
 
+TEST_F(HomeFlow, ASwitchKnobStandsAtTheEndOfItsTrackWhileOnAsTheLanguageReads) {
+    // Which way the end of a track lies: right, or left for a language read from right to left.
+    for (const auto& [language, end] : {std::pair{"English", 1.0f}, std::pair{"Arabic", -1.0f}}) {
+        SCOPED_TRACE(language);
+        driver.Tap("btnLanguage");
+        driver.Wait(0.5);
+        driver.Tap(fmt::format("btn{}", language));
+        TapWhenReady("btnSettings");
+        AwaitScene(Scenes::kSettings);
+        const auto knobSide = [] {
+            const Object& music = *FindObject("MusicOnOff");
+            return music.Child("imgFace/imgKnob").WorldRect().Center().x - music.WorldRect().Center().x;
+        };
+        for (const bool on : {true, false, true}) {
+            if (CurrentProfile().MusicOn != on) driver.Tap("MusicOnOff");
+            EXPECT_EQ(CurrentProfile().MusicOn, on);
+            EXPECT_GT(knobSide() * (on ? end : -end), 0) << (on ? "on" : "off");
+        }
+        driver.Back();
+        AwaitScene(Scenes::kHome);
+    }
+}
+
 TEST_F(HomeFlow, TheBackKeyClosesTheCreditsBeforeTheSettings) {
     driver.Tap("btnSettings");
     AwaitScene(Scenes::kSettings);

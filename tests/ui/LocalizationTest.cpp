@@ -15,12 +15,16 @@ using LocalizationTest = EngineTest;
 using Table = LocalizationService::Table;
 using testing::IsEmpty;
 
-std::set<char> PlaceholdersOf(const std::string& text) {
-    std::set<char> digits;
+/// Each placeholder's number, with the sign that stands in front of it: a gain of "+{0}" is one in every
+/// language.
+std::set<std::string> PlaceholdersOf(const std::string& text) {
+    std::set<std::string> placeholders;
     for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
-        digits.insert(text[at + 1]);
+        const char before = at > 0 ? text[at - 1] : ' ';
+        const std::string sign = before == '+' || before == '-' ? std::string(1, before) : "";
+        placeholders.insert(sign + text[at + 1]);
     }
-    return digits;
+    return placeholders;
 }
 
 TEST_F(LocalizationTest, TheTablesAgreeOnKeysAndPlaceholders) {

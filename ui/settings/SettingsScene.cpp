@@ -17,6 +17,7 @@
 #include "shop/ads/Kov_AdsManage.h"
 #include "ui/dialogs/BackButtonAction.h"
 #include "ui/loader/SceneRouting.h"
+#include "ui/settings/SwitchKnob.h"
 #include "ui/settings/Switches.h"
 
 namespace tumbra {
@@ -24,6 +25,11 @@ namespace {
 
 void ShowPicture(const Button& button, const Picture& picture) {
     button.face->Get<Image>().picture = picture;
+}
+
+void ShowSwitch(const Button& button, bool on, const Picture& onTrack, const Picture& offTrack) {
+    ShowPicture(button, on ? onTrack : offTrack);
+    button.Owner().Get<SwitchKnob>().Show(on);
 }
 
 }  // namespace
@@ -71,13 +77,13 @@ void SettingsScene::OnStart() {
 
 void SettingsScene::TurnMusic(bool on) {
     SwitchMusic(on);
-    ShowPicture(*MusicOnOff, on ? MusicOn : MusicOff);
+    ShowSwitch(*MusicOnOff, on, MusicOn, MusicOff);
     MusicOnOff->ReplaceListeners(*this, [this, on] { TurnMusic(!on); });
 }
 
 void SettingsScene::TurnSoundFx(bool on) {
     SwitchSoundFx(on);
-    ShowPicture(*GameFxOnOff, on ? GameFxOn : GameFxOff);
+    ShowSwitch(*GameFxOnOff, on, GameFxOn, GameFxOff);
     GameFxOnOff->ReplaceListeners(*this, [this, on] { TurnSoundFx(!on); });
 }
 
