@@ -138,6 +138,27 @@ TEST_P(EachBooster, HoldsBoardAndClockAndIsSpentOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(Data().UsedBoosterCountInSession, 1);
 }
 
+TEST_P(EachBooster, AndThePauseMenuEachHoldTheClockUntilTheyLetGo) {
+    Start(GameModeEnum::TimeBased);
+    driver.Tap(kind.button);
+    driver.Wait(0.5);
+    const float timeLeft = Clock().TimeLeft();
+    driver.Tap("btnPause");
+    driver.Wait(1);
+    driver.Back();
+    driver.Wait(1);
+    EXPECT_EQ(Clock().TimeLeft(), timeLeft) << "the booster still holds the clock";
+
+    driver.Tap("btnPause");
+    driver.Wait(kind.seconds);
+    ASSERT_EQ(Stock(kind).Count, 0) << "the booster has ended under the menu";
+    EXPECT_EQ(Clock().TimeLeft(), timeLeft) << "the menu still holds the clock";
+    driver.Back();
+    driver.Wait(1);
+    EXPECT_FALSE(Clock().IsPaused());
+    EXPECT_LT(Clock().TimeLeft(), timeLeft);
+}
+
 TEST_P(EachBooster, IsQueuedOnceBeforeThePlayLoopHasSeenIt) {
     Start();
     GUIEventListener::Instance()->GameMessageImageContinue_Clicked(kind.tip);

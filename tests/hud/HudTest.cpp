@@ -82,6 +82,27 @@ TEST_F(HudTest, PausingTheIntroNeitherStartsTheGameEarlyNorUnderTheMenu) {
     }
 }
 
+TEST_F(HudTest, AskingForTheTutorialInTheIntroLetsNothingMoveBeforeGo) {
+    OpenGame(GameModeEnum::TimeBased);
+    const BoardMatrix before = Data().boardMatrix;
+    driver.Tap("btnPause");
+    driver.Wait(0.5);
+    driver.Tap("btnTutorial");
+    driver.Wait(0.2);
+    driver.Tap("btnCancel");
+    driver.Wait(0.2);
+    EXPECT_FALSE(Data().GameCanRun) << "under the open menu";
+    driver.Tap("btnResume");
+    driver.Wait(0.6);
+    EXPECT_FALSE(Data().GameCanRun);
+    EXPECT_EQ(Data().boardMatrix, before);
+    EXPECT_EQ(Clock().TimeLeft(), Constants::GamePlayTimeForTimeMode);
+
+    ASSERT_TRUE(WaitForBoard(driver));
+    EXPECT_FALSE(Clock().IsPaused());
+    EXPECT_NE(Data().boardMatrix, before);
+}
+
 TEST_F(HudTest, CountersRestartFromTheNumberOnScreen) {
     BeginPlay();
     const auto shown = [](Handle<Text> text) { return std::stoi(text->text); };
@@ -225,7 +246,7 @@ TEST_F(HudTest, IconsAndPointsDoTheirWorkAndLeave) {
 TEST_F(HudTest, AGameMessageResumesOnlyTheClockThatItPaused) {
     BeginPlay(GameModeEnum::TimeBased);
     for (const bool pausedBefore : {false, true}) {
-        if (pausedBefore) Clock().PauseTimer();
+        if (pausedBefore) Clock().Hold(ClockHold::Booster);
         Panels().ShowGameMessage("Locked");
         driver.Wait(1);
         EXPECT_TRUE(Clock().IsPaused());

@@ -83,12 +83,10 @@ DialogMessageWithImage::Tip DialogMessageWithImage::TipFor(const std::string& me
 }
 
 void DialogMessageWithImage::HoldGame() {
-    const bool isTimed = GameData::SingleInstance().GameMode == GameModeEnum::TimeBased;
-    const auto clock = isTimed ? SingletonManager::Instance().GameEngineTimeBased() : nullptr;
-    if (clock) clock->PauseTimer();
+    HoldGameClock(Owner());
     Main::SetGestureInput(false);
-    SetOnHideCompleteAction([clock] {
-        if (clock && !GameData::SingleInstance().TutorialMode) clock->ResumeTimer();
+    SetOnHideCompleteAction([this] {
+        ReleaseGameClock(Owner());
         Main::SetGestureInput(true);
     });
 }
