@@ -318,6 +318,22 @@ TEST_F(Boosters, TheCollectorTakesTheDominantColourWithItsFeaturesAndScoresNothi
     ExpectPlayableBoard();
 }
 
+TEST_F(Boosters, TheCollectorsJumpOneByOneAndEatTheirBricksTogether) {
+    Start();
+    const auto played = [this](std::string_view clip) {
+        return std::ranges::count(host.audio.effects, clip);
+    };
+    driver.Tap(kCollector.button);
+    EXPECT_EQ(played("CollectorGhost"), 1);
+    driver.Wait(1.1);
+    EXPECT_EQ(played("CollectorJump"), 3) << "a figure for each brick of the colour";
+    driver.Wait(2.8);
+    EXPECT_EQ(played("CollectorBlockEat"), 0);
+    driver.Wait(0.2);
+    EXPECT_EQ(played("CollectorBlockEat"), 1);
+    EXPECT_EQ(played("CollectorJump"), 3);
+}
+
 TEST_F(Boosters, TargetsThatLeaveWhileABoosterWaitsAreDropped) {
     Start();
     Events().UseElectricBooster(true);
