@@ -15,6 +15,7 @@
 #include "hud/GUIManager.h"
 #include "hud/effects/FlyingIcons.h"
 #include "hud/effects/RisingPointText.h"
+#include "progression/ranks/CongratulationKind.h"
 #include "tests/support/GameTest.h"
 #include "tools/drive/BoardPlay.h"
 #include "ui/dialogs/UILoader.h"
@@ -306,9 +307,11 @@ TEST_F(HudTest, EveryScreenShapeKeepsTheMenusClearOfTheBoard) {
             fmt::format("{} x {}{}", screen.width, screen.height, screen.winter ? " in winter" : ""));
         host.SetScreenSize(screen.width, screen.height);
         CurrentProfile().CurrentActiveTheme = screen.winter ? Constants::kWinterTheme : "";
+        CurrentProfile().ShamanRank = screen.winter ? kWinterRank : 1;
         SaveProfile();
         driver.Relaunch();
         OpenGame();
+        ASSERT_EQ(CurrentProfile().IsWinter(), screen.winter);
         EXPECT_EQ(Camera::Main().HalfHeight(), screen.halfHeight);
         const Object& sky = Panels().imgBgFon->Owner();
         EXPECT_NEAR(sky.Size().x - sky.Parent()->Size().x, screen.extraSkyWidth, 0.01);
