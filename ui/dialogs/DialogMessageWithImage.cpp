@@ -1,11 +1,9 @@
 #include "ui/dialogs/DialogMessageWithImage.h"
 
 #include "boosters/inventory/BoosterName.h"
-#include "core/SingletonManager.h"
 #include "core/levels/GameEngineTimeBased.h"
 #include "core/play/Main.h"
 #include "core/sound/SoundTrigger.h"
-#include "core/state/GameData.h"
 #include "engine/Run.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Describer.h"
