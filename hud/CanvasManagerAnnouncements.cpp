@@ -98,7 +98,7 @@ void CanvasManager::OnLevelStartClicked_StartGamePlay() {
     if (data.GameMode == GameModeEnum::TimeBased) {
         GameEngineTimeBased& clock = *SingletonManager::Instance().GameEngineTimeBased();
         clock.StartTimer();
-        if (data.TutorialMode) clock.PauseTimer();
+        if (data.TutorialMode) clock.Hold(ClockHold::Tutorial);
         GameLog::SingleInstance().LogTimedGamePlayStart(isChallenge);
     } else {
         GameLog::SingleInstance().LogGamePlayStart(isChallenge);

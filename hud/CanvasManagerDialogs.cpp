@@ -42,13 +42,10 @@ void CloseAndForget(Handle<Object>& dialog) {
     dialog = nullptr;
 }
 
-/// A clock that something else has paused is not the dialog's to resume.
 void HoldClockWhileShown(Dialog& dialog) {
     dialog.SetOnStartEndAction([&dialog] {
-        const Handle<GameEngineTimeBased> clock = SingletonManager::Instance().GameEngineTimeBased();
-        if (!clock || clock->IsPaused()) return;
-        clock->PauseTimer();
-        dialog.AddOnHideCompleteAction([clock] { clock->ResumeTimer(); });
+        HoldGameClock(dialog.Owner());
+        dialog.AddOnHideCompleteAction([&dialog] { ReleaseGameClock(dialog.Owner()); });
     });
 }
 

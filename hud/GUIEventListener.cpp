@@ -73,8 +73,8 @@ void GUIEventListener::PauseGame() {
 void GUIEventListener::UnPauseGame() {
     Log::Info("Unpause Clicked");
     SingletonManager& scene = SingletonManager::Instance();
-    // The pause menu has set the clock going, but a game paused in its intro has yet to start.
-    if (scene.CanvasManager()->IsIntroPending()) return scene.GameEngineTimeBased()->PauseTimer();
+    // A game paused in its intro has yet to start.
+    if (scene.CanvasManager()->IsIntroPending()) return;
     GUIManager::SetGameRunning(true);
 }
 
@@ -103,7 +103,7 @@ void GUIEventListener::TutorialContinue_Clicked() {
 
 void GUIEventListener::TutorialEndThirdStep() {
     SingletonManager::Instance().Main()->CanvasTutorialSecondStep->SetActive(false);
-    SingletonManager::Instance().GameEngineTimeBased()->ResumeTimer();
+    SingletonManager::Instance().GameEngineTimeBased()->Release(ClockHold::TutorialCard);
 }
 
 void GUIEventListener::GameMessageImageContinue_Clicked(const std::string& messageType) {

@@ -24,12 +24,15 @@ constexpr BoosterName kCollector = BoosterName::CleanColor;
 constexpr Vec3 kPerchOffset{-0.5f, 0.5f, -2.5f};
 constexpr Vec3 kPoofOffset{0, 0, -3};
 
-/// The figures set out one by one and land together.
+/// The figures set out one by one, each with a jump of its own, and land together.
 Object& SendFigureTo(const PlacedBrick& brick) {
     Object& figure = booster_steps::LaunchFigure(kCollector, "btnBoosterCleanColor");
     const float delay = DecorRandom().Float(0, AnimCleanColors::floatingTime / 2);
-    tween::MoveTo(figure, brick.Position() + kPerchOffset,
-                  {.time = AnimCleanColors::floatingTime - delay, .delay = delay, .ease = Ease::OutSine});
+    tween::MoveTo(
+        figure, brick.Position() + kPerchOffset,
+        {.time = AnimCleanColors::floatingTime - delay, .delay = delay, .ease = Ease::OutSine, .onStart = [] {
+             SingletonManager::Instance().BoosterEvent()->PlayJumpSound();
+         }});
     return figure;
 }
 
@@ -77,6 +80,8 @@ Routine AnimCleanColors::Wait(float seconds, std::vector<PlacedBrick> bricks,
     for (const PlacedBrick& brick : bricks) {
         Collect(brick);
     }
+    // The figures eat their bricks in one bite together, so one bite is heard.
+    SingletonManager::Instance().BoosterEvent()->PlayBlockEatSound();
     for (const Handle<Object>& figure : figures) {
         figure->Destroy();
     }

@@ -51,7 +51,7 @@ void AnimShamanMagic::ExecuteAnimation() {
     SingletonManager& scene = SingletonManager::Instance();
     AnimTimingManager::SingleInstance().AddBoosterAnimation(AnimTypeEnum::ShamanDestroy);
     SoundTrigger::Instance().PlayShamanPower();
-    if (IsTimed()) scene.GameEngineTimeBased()->PauseTimer();
+    if (IsTimed()) scene.GameEngineTimeBased()->Hold(ClockHold::Shaman);
     Log::Info("AnimShaman Executing");
     if (const Handle<ShamanRanking> shaman = ShamanRanking::OnGame()) StartDance(*shaman);
     Lift(*TargetBrickObject);
@@ -69,7 +69,7 @@ Routine AnimShamanMagic::Wait(float seconds, int brickId) {
     AnimTimingManager::SingleInstance().RemoveBoosterAnimation(AnimTypeEnum::ShamanDestroy);
     if (const Handle<ShamanRanking> shaman = ShamanRanking::OnGame())
         shaman->phShamanEffect->SetActive(false);
-    if (IsTimed()) scene.GameEngineTimeBased()->ResumeTimer();
+    if (IsTimed()) scene.GameEngineTimeBased()->Release(ClockHold::Shaman);
     scene.Main()->StartRoutine(WaitForMusic(time1));
 }
 

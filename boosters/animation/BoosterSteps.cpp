@@ -38,13 +38,13 @@ void ReportNoTarget(std::string_view textKey) {
 
 void Begin(BoosterName name) {
     AnimTimingManager::SingleInstance().AddBoosterAnimation(AnimTypeOf(name));
-    SingletonManager::Instance().GameEngineTimeBased()->PauseTimer();
+    SingletonManager::Instance().GameEngineTimeBased()->Hold(ClockHold::Booster);
     BoosterManager::SingleInstance().UseBooster(name);
 }
 
 void End(BoosterName name) {
     AnimTimingManager::SingleInstance().RemoveBoosterAnimation(AnimTypeOf(name));
-    SingletonManager::Instance().GameEngineTimeBased()->ResumeTimer();
+    SingletonManager::Instance().GameEngineTimeBased()->Release(ClockHold::Booster);
 }
 
 bool IsRunning(BoosterName name) {

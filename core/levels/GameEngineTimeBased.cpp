@@ -1,5 +1,6 @@
 #include "core/levels/GameEngineTimeBased.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/SingletonManager.h"
@@ -57,12 +58,36 @@ void GameEngineTimeBased::OnStart() {
 void GameEngineTimeBased::StartTimer() {
     timeCounter_ = Constants::GamePlayTimeForTimeMode;
     previousTimerStep_ = Constants::GamePlayTimeForTimeMode;
-    timerPaused_ = false;
+    Release(ClockHold::NotStarted);
     Log::Info(" Start Timer: timeCounter: {}, previosTimerStep: {}", timeCounter_, previousTimerStep_);
 }
 
+void GameEngineTimeBased::Hold(ClockHold why) {
+    holds_.insert(why);
+}
+
+void GameEngineTimeBased::Release(ClockHold why) {
+    holds_.erase(why);
+}
+
+void GameEngineTimeBased::Hold(Object& holder) {
+    Release(holder);
+    holdingObjects_.emplace_back(holder);
+}
+
+void GameEngineTimeBased::Release(const Object& holder) {
+    std::erase_if(holdingObjects_,
+                  [&holder](const Handle<Object>& object) { return !object || object.Get() == &holder; });
+}
+
+bool GameEngineTimeBased::IsPaused() const {
+    return !holds_.empty() || std::ranges::any_of(holdingObjects_, [](const Handle<Object>& object) {
+        return static_cast<bool>(object);
+    });
+}
+
 void GameEngineTimeBased::OnUpdate() {
-    if (!timerEnabled_ || timerPaused_ || GameLogic::SingleInstance().levelOver.has_value()) return;
+    if (!timerEnabled_ || IsPaused() || GameLogic::SingleInstance().levelOver.has_value()) return;
 
     timeCounter_ -= Time::Delta();
     if (timeCounter_ <= static_cast<float>(previousTimerStep_)) {
@@ -70,7 +95,7 @@ void GameEngineTimeBased::OnUpdate() {
         previousTimerStep_ = WholeSeconds();
     }
     if (timeCounter_ < 0) {
-        timerPaused_ = true;
+        Hold(ClockHold::TimeUp);
         GameLogic::SingleInstance().levelOver = true;
     }
 }
@@ -78,12 +103,12 @@ void GameEngineTimeBased::OnUpdate() {
 void GameEngineTimeBased::AddTime(float timeToAdd) {
     timeCounter_ += timeToAdd;
     previousTimerStep_ += static_cast<int>(timeToAdd);
-    if (timerPaused_) ResumeStoppedGame();
+    if (holds_.contains(ClockHold::TimeUp)) ResumeTimedOutGame();
     UpdateGUI();
 }
 
-void GameEngineTimeBased::ResumeStoppedGame() {
-    timerPaused_ = false;
+void GameEngineTimeBased::ResumeTimedOutGame() {
+    Release(ClockHold::TimeUp);
     GameData& data = GameData::SingleInstance();
     if (std::optional<bool>& levelOver = GameLogic::SingleInstance().levelOver; levelOver == true) {
         levelOver.reset();
@@ -120,6 +145,14 @@ Handle<GameEngineTimeBased> GameEngineTimeBased::RunningClock() {
     const bool timed = GameData::SingleInstance().GameMode == GameModeEnum::TimeBased &&
                        Scene::ActiveName() == Scenes::kGame;
     return timed ? SingletonManager::Instance().GameEngineTimeBased() : nullptr;
+}
+
+void HoldGameClock(Object& holder) {
+    if (const Handle<GameEngineTimeBased> clock = GameEngineTimeBased::RunningClock()) clock->Hold(holder);
+}
+
+void ReleaseGameClock(const Object& holder) {
+    if (const Handle<GameEngineTimeBased> clock = GameEngineTimeBased::RunningClock()) clock->Release(holder);
 }
 
 }  // namespace tumbra

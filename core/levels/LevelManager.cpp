@@ -44,6 +44,8 @@ void WriteHeader() {
 void ClearBoardState(GameData& data) {
     data.boardMatrix = {};
     data.CurrentLevelBrickFeatureList.clear();
+    // Ids start again with the next game, so a brick left thawing must not thaw its namesake there.
+    GameLogic::SingleInstance().frozenBlockIdQueue.clear();
     data.DangerZoneList.clear();
     data.DangerZoneAnimationList.clear();
     data.BoardAlarmActive = false;

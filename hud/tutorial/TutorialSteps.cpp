@@ -38,7 +38,7 @@ void LevelManager::DestroyTutorialAnimation() {
 
 void LevelManager::ShowTutorialThirdStep() {
     Log::Info("ShowTutorialThirdStep called");
-    SingletonManager::Instance().GameEngineTimeBased()->PauseTimer();
+    SingletonManager::Instance().GameEngineTimeBased()->Hold(ClockHold::TutorialCard);
     SingletonManager::Instance().Main()->CanvasTutorialSecondStep->SetActive(true);
 }
 
@@ -47,7 +47,7 @@ void LevelManager::EndTutorialLogically() {
     tween::StopAll(main.btnTutorialModalContinue->Owner(), true);
     main.CanvasTutorial->SetActive(false);
     DestroyTutorialAnimation();
-    SingletonManager::Instance().GameEngineTimeBased()->ResumeTimer();
+    SingletonManager::Instance().GameEngineTimeBased()->Release(ClockHold::Tutorial);
     for (const Handle<Object>& brick : FindTagged(kBrickTag)) {
         if (!brick->Find<TBDragToMoveCustom>()) brick->Add<TBDragToMoveCustom>();
     }

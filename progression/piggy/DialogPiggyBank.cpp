@@ -29,12 +29,13 @@ void DialogPiggyBank::Show() {
     Dialog::Show();
     Owner().SetLocalScale({kDialogScale, kDialogScale, 1});
     pnlPiggyBankBackground->SetLocalX(kOffStageX);
-    tween::MoveXTo(*pnlPiggyBankBackground, 0,
-                   {.time = kSlideSeconds, .ease = Ease::OutBack, .space = Space::Local, .onComplete = [] {
-                        Main::SetGestureInput(false);
-                        if (const auto clock = GameEngineTimeBased::RunningClock()) clock->PauseTimer();
-                        QxAdjust::inst().LogPiggyBankClick(true);
-                    }});
+    tween::MoveXTo(
+        *pnlPiggyBankBackground, 0,
+        {.time = kSlideSeconds, .ease = Ease::OutBack, .space = Space::Local, .onComplete = [this] {
+             Main::SetGestureInput(false);
+             HoldGameClock(Owner());
+             QxAdjust::inst().LogPiggyBankClick(true);
+         }});
 }
 
 void DialogPiggyBank::Hide() {
@@ -49,7 +50,7 @@ void DialogPiggyBank::Hide() {
                     .onComplete =
                         [this] {
                             Main::SetGestureInput(true);
-                            if (const auto clock = GameEngineTimeBased::RunningClock()) clock->ResumeTimer();
+                            ReleaseGameClock(Owner());
                             QxAdjust::inst().LogPiggyBankClick(false);
                             HideAndCleanUp();
                         }});

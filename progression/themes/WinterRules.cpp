@@ -1,6 +1,10 @@
 #include "progression/themes/WinterRules.h"
 
+#include "core/SingletonManager.h"
 #include "core/state/UserPref.h"
+#include "engine/base/Log.h"
+#include "progression/skins/SkinManager.h"
+#include "progression/skins/SkinThemeHandler.h"
 
 namespace tumbra {
 namespace {
@@ -11,7 +15,6 @@ constexpr int kLastNewPlayerRank = 2;
 // The values of `UserPref::WinterVersionUnlocked_BackwardCompatibility`.
 constexpr int kWinterUndecided = 0;
 constexpr int kStartedWithWinter = 1;
-constexpr int kStartedBeforeWinter = 2;
 
 }  // namespace
 
@@ -31,6 +34,18 @@ bool IsWinterOpen(int unlockRank) {
     const UserPref& profile = CurrentProfile();
     return profile.ShamanRank >= unlockRank ||
            profile.WinterVersionUnlocked_BackwardCompatibility == kStartedBeforeWinter;
+}
+
+void LeaveWinterWhileLocked() {
+    UserPref& profile = CurrentProfile();
+    if (!profile.IsWinter()) return;
+    NoteWhetherWinterWasAlwaysThere();
+    if (IsWinterOpen()) return;
+    Log::Info("Winter is locked at rank {}, so the game is played in the default theme", profile.ShamanRank);
+    profile.CurrentActiveTheme.clear();
+    RestoreSkinAfterWinter();
+    SaveProfile();
+    SingletonManager::Instance().SkinManager().ChangeSkin();
 }
 
 }  // namespace tumbra

@@ -24,16 +24,16 @@ int PriceOf(BoosterName name, int howMany) {
     return howMany * GameData::SingleInstance().CurrentGameBoosters.Get(name).RefreshCost;
 }
 
-void HoldGame() {
-    if (const auto clock = SingletonManager::Instance().GameEngineTimeBased()) clock->PauseTimer();
+void HoldGame(Object& dialog) {
+    HoldGameClock(dialog);
     Main::SetGestureInput(false);
 }
 
-void ReleaseGame() {
+void ReleaseGame(Object& dialog) {
     Log::Info("Dialog Buy Bossters SetOnHideCompleteAction: Main null? {} HasDialogShowing {}",
               !SingletonManager::Instance().Main(), UILoader::Instance().HasDialogShowing());
     Main::SetGestureInput(true);
-    if (const auto clock = SingletonManager::Instance().GameEngineTimeBased()) clock->ResumeTimer();
+    ReleaseGameClock(dialog);
 }
 
 }  // namespace
@@ -59,7 +59,9 @@ void DialogBuyBoosters::init(BoosterName name) {
     txtBtnBuyBoosterCost->text = std::to_string(PriceOf(name, kPackSize));
     txtBuyBoostersBoosterDefinition->text = Localized(skin.GetBoosterDesc(name));
 
-    SetOnStartEndAction(HoldGame).SetOnHideCompleteAction(ReleaseGame);
+    SetOnStartEndAction([this] { HoldGame(Owner()); }).SetOnHideCompleteAction([this] {
+        ReleaseGame(Owner());
+    });
 }
 
 void DialogBuyBoosters::BuyGameBooster_Clicked(BoosterName name, int howMany) {

@@ -15,15 +15,15 @@ TUMBRA_COMPONENT(DialogBuyGems);
 
 void DialogBuyGems::Show() {
     Dialog::Show();
-    SetOnStartEndAction([] {
-        if (const auto clock = GameEngineTimeBased::RunningClock()) clock->PauseTimer();
+    SetOnStartEndAction([this] {
+        HoldGameClock(Owner());
         Main::SetGestureInput(false);
         if (const Handle<Object> shop = FindObject("pnlBuyGemsOverlay"))
             shop->SendMessage("ShopViewTriggered");
     });
-    SetOnHideCompleteAction([] {
+    SetOnHideCompleteAction([this] {
         Main::SetGestureInput(true);
-        if (const auto clock = GameEngineTimeBased::RunningClock()) clock->ResumeTimer();
+        ReleaseGameClock(Owner());
     });
 }
 

@@ -111,6 +111,28 @@ TEST_F(Freezing, AFrozenBrickIsSavedResumedThawedAndThenCleared) {
     EXPECT_FALSE(Data().boardMatrix.Find(Id('a')));
 }
 
+TEST_F(Freezing, ABrickLeftThawingDoesNotThawItsNamesakeInTheNextGame) {
+    Stage({"###bbbbc"});
+    Settle();
+    const int thawing = Id('#');
+    ASSERT_EQ(Frozen("#"), "#") << "a single row leaves its frozen brick thawing";
+
+    driver.Tap("btnPause");
+    driver.Wait(0.5);
+    driver.Tap("btnRestart");
+    driver.Tap("btnConfirm");
+    ASSERT_TRUE(WaitForBoard(driver));
+
+    // Ids start again with the game; the new frozen brick takes the thawing one's.
+    const BoardSketch combo{"###.....", "ddddeeee", "ffffgggg"};
+    Data().brickIdCounter = (thawing - SketchedBoard(combo)['#'].id) / 4;
+    Stage(combo);
+    ASSERT_EQ(Id('#'), thawing);
+    Settle();
+    EXPECT_EQ(Frozen("#"), "#");
+    EXPECT_TRUE(ShowsIce('#'));
+}
+
 TEST_F(Freezing, LeavingOrRelaunchingUnderASnowballLeavesASoundBoard) {
     for (const bool relaunch : {false, true}) {
         for (const double seconds : {0.5, 1.03}) {

@@ -138,6 +138,27 @@ TEST_P(EachBooster, HoldsBoardAndClockAndIsSpentOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(Data().UsedBoosterCountInSession, 1);
 }
 
+TEST_P(EachBooster, AndThePauseMenuEachHoldTheClockUntilTheyLetGo) {
+    Start(GameModeEnum::TimeBased);
+    driver.Tap(kind.button);
+    driver.Wait(0.5);
+    const float timeLeft = Clock().TimeLeft();
+    driver.Tap("btnPause");
+    driver.Wait(1);
+    driver.Back();
+    driver.Wait(1);
+    EXPECT_EQ(Clock().TimeLeft(), timeLeft) << "the booster still holds the clock";
+
+    driver.Tap("btnPause");
+    driver.Wait(kind.seconds);
+    ASSERT_EQ(Stock(kind).Count, 0) << "the booster has ended under the menu";
+    EXPECT_EQ(Clock().TimeLeft(), timeLeft) << "the menu still holds the clock";
+    driver.Back();
+    driver.Wait(1);
+    EXPECT_FALSE(Clock().IsPaused());
+    EXPECT_LT(Clock().TimeLeft(), timeLeft);
+}
+
 TEST_P(EachBooster, IsQueuedOnceBeforeThePlayLoopHasSeenIt) {
     Start();
     GUIEventListener::Instance()->GameMessageImageContinue_Clicked(kind.tip);
@@ -295,6 +316,22 @@ TEST_F(Boosters, TheCollectorTakesTheDominantColourWithItsFeaturesAndScoresNothi
     EXPECT_EQ(Data().boardMatrix.Bricks().size(), 5u);
     EXPECT_EQ(Data().CurrentScore, 0);
     ExpectPlayableBoard();
+}
+
+TEST_F(Boosters, TheCollectorsJumpOneByOneAndEatTheirBricksTogether) {
+    Start();
+    const auto played = [this](std::string_view clip) {
+        return std::ranges::count(host.audio.effects, clip);
+    };
+    driver.Tap(kCollector.button);
+    EXPECT_EQ(played("CollectorGhost"), 1);
+    driver.Wait(1.1);
+    EXPECT_EQ(played("CollectorJump"), 3) << "a figure for each brick of the colour";
+    driver.Wait(2.8);
+    EXPECT_EQ(played("CollectorBlockEat"), 0);
+    driver.Wait(0.2);
+    EXPECT_EQ(played("CollectorBlockEat"), 1);
+    EXPECT_EQ(played("CollectorJump"), 3);
 }
 
 TEST_F(Boosters, TargetsThatLeaveWhileABoosterWaitsAreDropped) {

@@ -15,6 +15,7 @@
 #include "hud/GUIManager.h"
 #include "hud/effects/FlyingIcons.h"
 #include "hud/effects/RisingPointText.h"
+#include "progression/ranks/CongratulationKind.h"
 #include "tests/support/GameTest.h"
 #include "tools/drive/BoardPlay.h"
 #include "ui/dialogs/UILoader.h"
@@ -80,6 +81,27 @@ TEST_F(HudTest, PausingTheIntroNeitherStartsTheGameEarlyNorUnderTheMenu) {
         EXPECT_EQ(Data().GameCanRun, pause > 3);
         EXPECT_EQ(Clock().IsPaused(), pause < 3);
     }
+}
+
+TEST_F(HudTest, AskingForTheTutorialInTheIntroLetsNothingMoveBeforeGo) {
+    OpenGame(GameModeEnum::TimeBased);
+    const BoardMatrix before = Data().boardMatrix;
+    driver.Tap("btnPause");
+    driver.Wait(0.5);
+    driver.Tap("btnTutorial");
+    driver.Wait(0.2);
+    driver.Tap("btnCancel");
+    driver.Wait(0.2);
+    EXPECT_FALSE(Data().GameCanRun) << "under the open menu";
+    driver.Tap("btnResume");
+    driver.Wait(0.6);
+    EXPECT_FALSE(Data().GameCanRun);
+    EXPECT_EQ(Data().boardMatrix, before);
+    EXPECT_EQ(Clock().TimeLeft(), Constants::GamePlayTimeForTimeMode);
+
+    ASSERT_TRUE(WaitForBoard(driver));
+    EXPECT_FALSE(Clock().IsPaused());
+    EXPECT_NE(Data().boardMatrix, before);
 }
 
 TEST_F(HudTest, CountersRestartFromTheNumberOnScreen) {
@@ -225,7 +247,7 @@ TEST_F(HudTest, IconsAndPointsDoTheirWorkAndLeave) {
 TEST_F(HudTest, AGameMessageResumesOnlyTheClockThatItPaused) {
     BeginPlay(GameModeEnum::TimeBased);
     for (const bool pausedBefore : {false, true}) {
-        if (pausedBefore) Clock().PauseTimer();
+        if (pausedBefore) Clock().Hold(ClockHold::Booster);
         Panels().ShowGameMessage("Locked");
         driver.Wait(1);
         EXPECT_TRUE(Clock().IsPaused());
@@ -285,9 +307,11 @@ TEST_F(HudTest, EveryScreenShapeKeepsTheMenusClearOfTheBoard) {
             fmt::format("{} x {}{}", screen.width, screen.height, screen.winter ? " in winter" : ""));
         host.SetScreenSize(screen.width, screen.height);
         CurrentProfile().CurrentActiveTheme = screen.winter ? Constants::kWinterTheme : "";
+        CurrentProfile().ShamanRank = screen.winter ? kWinterRank : 1;
         SaveProfile();
         driver.Relaunch();
         OpenGame();
+        ASSERT_EQ(CurrentProfile().IsWinter(), screen.winter);
         EXPECT_EQ(Camera::Main().HalfHeight(), screen.halfHeight);
         const Object& sky = Panels().imgBgFon->Owner();
         EXPECT_NEAR(sky.Size().x - sky.Parent()->Size().x, screen.extraSkyWidth, 0.01);

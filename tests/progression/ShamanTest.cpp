@@ -149,6 +149,21 @@ TEST_F(ShamanPower, ATapLiftsTheWideBrickWhileClockAndMusicWait) {
     EXPECT_EQ(Data().ShamanCurrentSkillProgress, 0);
 }
 
+TEST_F(ShamanPower, ThePauseMenuLeavesTheClockHeldByTheMagic) {
+    Begin(GameModeEnum::TimeBased);
+    Prepare(oneWide);
+    const auto clock = SingletonManager::Instance().GameEngineTimeBased();
+    TapShaman();
+    const float timeLeft = clock->TimeLeft();
+    driver.Tap("btnPause");
+    driver.Wait(1);
+    driver.Back();
+    driver.Wait(1);
+    EXPECT_EQ(clock->TimeLeft(), timeLeft);
+    AwaitMyTurn();
+    EXPECT_FALSE(clock->IsPaused());
+}
+
 TEST_F(ShamanPower, IsKeptWhileTheBoardMovesAndSpentWithoutATarget) {
     Begin();
     Prepare(oneWide);

@@ -6,6 +6,7 @@
 
 #include "core/state/GameData.h"
 #include "engine/base/Log.h"
+#include "progression/themes/WinterRules.h"
 #include "tools/drive/ScreenQueries.h"
 #include "tools/soak/SoakChecks.h"
 #include "tools/soak/SoakFigures.h"
@@ -54,7 +55,11 @@ void Soak::Run() {
 void Soak::PlayGame(int game) {
     steps_.clear();
     const std::string& theme = settings_.themes.at(game / settings_.modes.size() % settings_.themes.size());
-    Do(fmt::format("profile CurrentActiveTheme \"{}\"", theme == "winter" ? "winter" : ""));
+    const bool winter = theme == "winter";
+    // Winter is played only where it is open, so the soak opens it as for a profile from before it.
+    if (winter)
+        Do(fmt::format("profile WinterVersionUnlocked_BackwardCompatibility {}", kStartedBeforeWinter));
+    Do(fmt::format("profile CurrentActiveTheme \"{}\"", winter ? "winter" : ""));
     Do(fmt::format("play {}", NameOf(settings_.modes.at(game % settings_.modes.size()))));
 
     endScore_.reset();

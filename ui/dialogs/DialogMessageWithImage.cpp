@@ -1,11 +1,9 @@
 #include "ui/dialogs/DialogMessageWithImage.h"
 
 #include "boosters/inventory/BoosterName.h"
-#include "core/SingletonManager.h"
 #include "core/levels/GameEngineTimeBased.h"
 #include "core/play/Main.h"
 #include "core/sound/SoundTrigger.h"
-#include "core/state/GameData.h"
 #include "engine/Run.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Describer.h"
@@ -83,12 +81,10 @@ DialogMessageWithImage::Tip DialogMessageWithImage::TipFor(const std::string& me
 }
 
 void DialogMessageWithImage::HoldGame() {
-    const bool isTimed = GameData::SingleInstance().GameMode == GameModeEnum::TimeBased;
-    const auto clock = isTimed ? SingletonManager::Instance().GameEngineTimeBased() : nullptr;
-    if (clock) clock->PauseTimer();
+    HoldGameClock(Owner());
     Main::SetGestureInput(false);
-    SetOnHideCompleteAction([clock] {
-        if (clock && !GameData::SingleInstance().TutorialMode) clock->ResumeTimer();
+    SetOnHideCompleteAction([this] {
+        ReleaseGameClock(Owner());
         Main::SetGestureInput(true);
     });
 }

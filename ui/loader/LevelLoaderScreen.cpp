@@ -13,6 +13,7 @@
 #include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "progression/skins/SkinSelect.h"
+#include "progression/themes/WinterRules.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
 #include "services/social/SocialLibrary.h"
@@ -182,6 +183,8 @@ void LevelLoaderScreen::FollowCommand() {
 }
 
 void LevelLoaderScreen::BeginLoading(std::string_view scene) {
+    // Every game is loaded here, however it was started.
+    if (scene == Scenes::kGame) LeaveWinterWhileLocked();
     operation = Scene::LoadInBackground(scene);
     if (scene == Scenes::kHome) QxAdjust::inst().SetScene(QxAdjust::SceneName::HOME);
     if (scene == Scenes::kGame) QxAdjust::inst().SetScene(QxAdjust::SceneName::IN_GAME);

@@ -19,6 +19,7 @@
 #include "engine/sound/Mixer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "hud/CanvasManager.h"
 #include "hud/GUIEventListener.h"
 #include "hud/GUIManager.h"
 #include "platform/Configuration.h"
@@ -37,10 +38,6 @@ constexpr float kRestingX = 50;
 constexpr float kSlideSeconds = 0.25f;
 constexpr const char* kSlideTween = "PauseMenuSlide";
 constexpr float kChallengeEndDelay = 0.5f;
-
-GameEngineTimeBased& Clock() {
-    return *SingletonManager::Instance().GameEngineTimeBased();
-}
 
 }  // namespace
 
@@ -86,19 +83,13 @@ void PauseMenu::OnStart() {
     ShowSwitches();
 }
 
-// Every frame, since a time icon that lands would start the clock behind the menu.
-void PauseMenu::OnLateUpdate() {
-    if (holdsClock_) Clock().PauseTimer();
-}
-
 void PauseMenu::MoveAnimationIn() {
-    Slide(kOffScreenX, kRestingX, Ease::OutBack, [this] { holdsClock_ = true; });
+    Slide(kOffScreenX, kRestingX, Ease::OutBack, [this] { HoldGameClock(Owner()); });
 }
 
 void PauseMenu::MoveAnimationOut() {
     Slide(kRestingX, kOffScreenX, Ease::InBack, [this] {
-        holdsClock_ = false;
-        Clock().ResumeTimer();
+        ReleaseGameClock(Owner());
         HideAndCleanUp();
     });
 }
@@ -204,8 +195,10 @@ void PauseMenu::ShowConfirmation(const std::string& message, std::string_view ac
         HideConfirmation();
         (this->*confirmed)();
     });
-    // The tutorial starts only from an idle board, so let the board settle meanwhile.
-    if (action == "Play") GameData::SingleInstance().GameCanRun = true;
+    // The tutorial starts only from an idle board, so let the board settle meanwhile; but a game still in its
+    // intro has not begun, and nothing may move before it does.
+    if (action == "Play" && !SingletonManager::Instance().CanvasManager()->IsIntroPending())
+        GameData::SingleInstance().GameCanRun = true;
 }
 
 void PauseMenu::HideConfirmation() {

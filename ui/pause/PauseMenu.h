@@ -61,7 +61,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnLateUpdate() override;
     void MoveAnimationIn() override;
     void MoveAnimationOut() override;
 
@@ -74,8 +73,6 @@ private:
     void GameEndChallenge_Confirmed();
     void GiveUpGame(TrackerNames::GameEndReason reason, SceneCommandEnum next);
     void LeaveFor(SceneCommandEnum next);
-
-    bool holdsClock_ = false;
 };
 
 }  // namespace tumbra

@@ -144,6 +144,40 @@ TEST_F(Themes, ALockedWinterCanBeVisitedButNotPlayed) {
     EXPECT_FALSE(CurrentProfile().winterThemeUsed);
 }
 
+TEST_F(Themes, NoGameIsPlayedInALockedWinterHoweverItStarts) {
+    const auto expectGameIn = [this](bool winter, int skin, const char* start) {
+        driver.Wait(1);
+        EXPECT_EQ(Scene::ActiveName(), Scenes::kGame) << start;
+        EXPECT_EQ(InWinter(), winter) << start;
+        EXPECT_EQ(FindObject("imgSnowman") != nullptr, winter) << start;
+        EXPECT_EQ(LoadedSkin(), skin) << start;
+    };
+    ChooseSkin(1);
+    TapWhenReady("Winter Theme");
+    ASSERT_TRUE(Selector().IsWinterLocked());
+    TapWhenReady("btnTutorial");
+    AwaitScene(Scenes::kGame);
+    expectGameIn(false, 1, "the tutorial from the locked page");
+
+    // A game saved while the profile kept the locked page.
+    RelaunchTo(Scenes::kHome);
+    StartGame();
+    PlayBadMove();
+    driver.Wait(1);
+    ASSERT_TRUE(HasSavedGame());
+    CurrentProfile().CurrentActiveTheme = Constants::kWinterTheme;
+    RelaunchTo(Scenes::kGame);
+    expectGameIn(false, 1, "a resumed game");
+
+    IOManager::SingleInstance().ResetGameInProgress();
+    CurrentProfile().ShamanRank = kWinterRank;
+    RelaunchTo(Scenes::kHome);
+    TapWhenReady("Winter Theme");
+    TapWhenReady("btnTutorial");
+    AwaitScene(Scenes::kGame);
+    expectGameIn(true, 0, "the tutorial from the open page");
+}
+
 TEST_F(Themes, WinterOpensByRankOrForAnOldProfileAndIsNewUntilPlayed) {
     struct Case {
         int rank;
