@@ -165,26 +165,22 @@ void GUIManager::DiscardExtraTimeProposal() {
 }
 
 void GUIManager::ShowGameOverFull() {
-    const GameData& data = GameData::SingleInstance();
-    ScoreManager& scores = ScoreManager::SingleInstance();
-    const int score = data.CurrentScore;
-    const int highScore = data.GameMode == GameModeEnum::TimeBased ? CurrentProfile().UserTimedHighScore
-                                                                   : scores.GetHighScoreOfTheme();
-    const Verdict verdict = RateScore(score, highScore);
-    const std::string message =
-        Localized(fmt::format("{}{}", verdict.prefix, DecorRandom().Int(0, verdict.variants)));
-
+    const GameModeEnum mode = GameData::SingleInstance().GameMode;
     SingletonManager::Instance().GameEngineTimeBased()->ClearMidBoardCounter();
     SetGameRunning(false);
     // Whichever road led here, a finished game must not come back at the next launch.
     IOManager::SingleInstance().ResetGameInProgress();
-    scores.SaveScoreOnLevelEnd();
-    LogGameEnd(data.GameMode, score);
+    // The words and the page praise a new best exactly when one was stored.
+    const GameResult result = ScoreManager::SingleInstance().SaveScoreOnLevelEnd();
+    const Verdict verdict = RateScore(result);
+    const std::string message =
+        Localized(fmt::format("{}{}", verdict.prefix, DecorRandom().Int(0, verdict.variants)));
+    LogGameEnd(mode, result.score);
 
     UpSellDecisionMaker& upsell = UpSellDecisionMaker::SingleInstance();
     const bool inGameAd =
         upsell.DecideToShowWelcomePackPopup_OnGameEnd() || upsell.DecideToShowPiggyPopup_OnGameEnd();
-    Canvases().ShowGameOverFullWithText(score, highScore, message, TitleOf(message), inGameAd);
+    Canvases().ShowGameOverFullWithText(result, message, TitleOf(message), inGameAd);
     QxAdjust::inst().SetScene(QxAdjust::SceneName::RESULT_IN_GAME);
 }
 

@@ -1,0 +1,97 @@
+#include "core/state/Constants.h"
+#include "core/state/GameData.h"
+#include "engine/Run.h"
+#include "engine/data/StoredSettings.h"
+#include "engine/text/Text.h"
+#include "hud/flow/FlowRules.h"
+#include "tests/flows/MenuTest.h"
+#include "tools/drive/BoardPlay.h"
+#include "ui/loader/SceneRouting.h"
+#include "ui/localization/Localized.h"
+
+namespace tumbra {
+namespace {
+
+using ::testing::Contains;
+
+class GameOverPage : public MenuTest {
+protected:
+    /// As the player's first game, which offers no revival.
+    void StartFirstGame(GameModeEnum mode = GameModeEnum::Normal) {
+        CurrentProfile().Count_TotalGameEnd = 0;
+        SaveProfile();
+        StartGame(mode);
+    }
+
+    /// One drag drops a brick into the gap of the bottom row, which clears it. Answers the score.
+    int ClearARow() {
+        ReplaceBoard({{.row = 0, .width = 4}, {.row = 0, .column = 4, .width = 3}, {.row = 1, .column = 6}});
+        DragBrick(driver, {.row = 1, .column = 6, .cells = 1});
+        AwaitMyTurn();
+        return Data().CurrentScore;
+    }
+
+    /// Stacks the board to the top, which ends a first game at once.
+    static void Lose() {
+        std::vector<StagedBrick> tower(Constants::boardHeight);
+        for (int row = 0; StagedBrick & brick : tower)
+            brick.row = row++;
+        ReplaceBoard(tower);
+    }
+
+    static std::string PageText() { return FindObject("txtGameOverFullHighScore")->Get<Text>().text; }
+
+    /// Whether the page's words call the score a new best.
+    static bool PraisesANewBest() {
+        for (int variant = 0; variant < 2; ++variant) {
+            std::string praise = Localized(fmt::format("GameOverBeatHighScore_{}", variant));
+            praise.erase(0, TitleOf(praise).size());
+            if (PageText().find(praise.substr(praise.find_first_not_of("\\n"))) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    static std::string BestLine(int best) { return fmt::format("{}: {}", Localized("txt_BestScore"), best); }
+};
+
+TEST_F(GameOverPage, EachModeRaisesOnlyItsOwnBestAndOnlyAStoredBestIsCalledNew) {
+    using enum GameModeEnum;
+    const struct {
+        GameModeEnum mode;
+        bool scores;
+        bool raisesPlayBest, raisesTimedBest;
+    } cases[] = {
+        {MoveBased, true, false, false},
+        {TimeBased, true, false, true},
+        {Normal, true, true, false},
+        {Normal, false, false, false},
+    };
+    for (const auto& [mode, scores, raisesPlayBest, raisesTimedBest] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", NameOf(mode), scores ? "a row cleared" : "no points"));
+        // No best anywhere, nor one waiting to be merged.
+        CurrentProfile().UserHighScore = 0;
+        CurrentProfile().UserTimedHighScore = 0;
+        StoredSettings::DeleteKey(Constants::StoredSettingKey::TempHighScore_Classic);
+        StartFirstGame(mode);
+        const int score = scores ? ClearARow() : 0;
+        Lose();
+        ReachGameOverPage();
+
+        const bool newBest = raisesPlayBest || raisesTimedBest;
+        EXPECT_EQ(bool(FindObject("imgNewBest")), newBest);
+        EXPECT_EQ(PraisesANewBest(), newBest);
+        // Move Mode has no best to show.
+        EXPECT_EQ(PageText().ends_with(BestLine(score)), mode != MoveBased) << PageText();
+
+        TapWhenReady("btnGameOverFullHome");
+        AwaitScene(Scenes::kHome);
+        const int playBest = raisesPlayBest ? score : 0;
+        EXPECT_THAT(Texts(), Contains(BestLine(playBest)));
+        EXPECT_EQ(CurrentProfile().UserHighScore, playBest);
+        EXPECT_EQ(CurrentProfile().UserTimedHighScore, raisesTimedBest ? score : 0);
+    }
+}
+
+}  // namespace
+}  // namespace tumbra
