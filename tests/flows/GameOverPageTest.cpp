@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "core/state/Constants.h"
 #include "core/state/GameData.h"
 #include "engine/Run.h"
@@ -90,6 +92,53 @@ TEST_F(GameOverPage, EachModeRaisesOnlyItsOwnBestAndOnlyAStoredBestIsCalledNew) 
         EXPECT_THAT(Texts(), Contains(BestLine(playBest)));
         EXPECT_EQ(CurrentProfile().UserHighScore, playBest);
         EXPECT_EQ(CurrentProfile().UserTimedHighScore, raisesTimedBest ? score : 0);
+    }
+}
+
+TEST_F(GameOverPage, TheBackKeyLeadsHomeOnceEveryDialogOverThePageHasClosed) {
+    const auto nothing = [] {};
+    const struct {
+        const char* way;
+        std::function<void()> prepare, open;
+        bool closeByKey;
+    } cases[] = {
+        {"the masks, closed by the key", nothing,
+         [this] {
+             ReachGameOverPage();
+             TapWhenReady("pnlGameOverFullShamanHolder");
+         },
+         true},
+        {"the piggy bank's prompt at the end, closed once the page has given its XP",
+         [] {
+             CurrentProfile().PiggyBankAmount = 500;
+             CurrentProfile().PiggyBankOfferEndDate = Time::LocalDate() + std::chrono::hours(100);
+         },
+         [this] {
+             Await(
+                 "the prompt alone",
+                 [] { return Dialogs() == std::vector<std::string>{"pnlPiggyPanelOverlay"}; }, 30);
+         },
+         false},
+        {"the offer", nothing,
+         [this] {
+             ReachGameOverPage();
+             TapWhenReady("pnlSpecialOffer");
+         },
+         false},
+    };
+    for (const auto& [way, prepare, open, closeByKey] : cases) {
+        SCOPED_TRACE(way);
+        prepare();
+        StartFirstGame();
+        Lose();
+        open();
+        AwaitButton("btnClose");
+        driver.Wait(0.5);
+        closeByKey ? driver.Back() : driver.Tap("btnClose");
+        Await("the page alone", [] { return Dialogs().empty(); });
+
+        driver.Back();
+        AwaitScene(Scenes::kHome);
     }
 }
 
