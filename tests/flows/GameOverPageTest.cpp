@@ -45,10 +45,12 @@ protected:
 
     /// Whether the page's words call the score a new best.
     static bool PraisesANewBest() {
+        // What follows the title of each text that praises a new best.
         for (int variant = 0; variant < 2; ++variant) {
-            std::string praise = Localized(fmt::format("GameOverBeatHighScore_{}", variant));
-            praise.erase(0, TitleOf(praise).size());
-            if (PageText().find(praise.substr(praise.find_first_not_of("\\n"))) != std::string::npos)
+            const std::string praise = Localized(fmt::format("GameOverBeatHighScore_{}", variant));
+            const std::size_t lineBreak = praise.find('\n');
+            if (lineBreak != std::string::npos &&
+                PageText().find(praise.substr(lineBreak + 1)) != std::string::npos)
                 return true;
         }
         return false;
