@@ -13,6 +13,7 @@ class Layer;
 class Text;
 enum class BoosterName;
 struct Booster;
+struct GameResult;
 
 /// Holds the panels of the game scene, animates its announcements and opens the game's dialogs. The home
 /// screen has one too, for the dialogs and the gem counter; its other references stay empty.
@@ -28,9 +29,9 @@ public:
     /// Whether an intro has begun and not yet started its game.
     bool IsIntroPending() const { return introPending_; }
     /// Announces the title, then opens the game-over page.
-    void ShowGameOverFullWithText(int score, int highscore, const std::string& message,
+    void ShowGameOverFullWithText(const GameResult& result, const std::string& message,
                                   const std::string& title, bool inGameAd);
-    void ShowGameOverFull(int score, int highscore, const std::string& message);
+    void ShowGameOverFull(const GameResult& result, const std::string& message);
     void ShowRevivalMessage();
     void HideRevivalMessage();
     void LevelFinishRestart_Clicked();

@@ -6,6 +6,7 @@
 #include "core/animation/AnimTimingManager.h"
 #include "core/levels/GameEngineTimeBased.h"
 #include "core/levels/LevelManager.h"
+#include "core/score/GameResult.h"
 #include "core/sound/SoundTrigger.h"
 #include "core/state/Constants.h"
 #include "core/state/GameData.h"
@@ -119,7 +120,7 @@ void CanvasManager::Announce(Text& text) const {
     tween::ScaleTo(object, {1.3f, 1.3f, 1}, {.time = 0.4f, .ease = Ease::OutElastic});
 }
 
-void CanvasManager::ShowGameOverFullWithText(int score, int highscore, const std::string& message,
+void CanvasManager::ShowGameOverFullWithText(const GameResult& result, const std::string& message,
                                              const std::string& title, bool /*inGameAd*/) {
     GameData::SingleInstance().GameOverActive = true;
     Announce(*txtGameOverAnnouncement);
@@ -128,18 +129,18 @@ void CanvasManager::ShowGameOverFullWithText(int score, int highscore, const std
 
     Object& announcement = txtGameOverAnnouncement->Owner();
     announcement.SetLocalPosition(Vec3(0));
-    const auto openPage = [this, score, highscore, text = GameOverPageText(title, message)] {
+    const auto openPage = [this, result, text = GameOverPageText(title, message)] {
         txtGameOverAnnouncement->Owner().SetActive(false);
-        ShowGameOverFull(score, highscore, text);
+        ShowGameOverFull(result, text);
     };
     tween::MoveXTo(
         announcement, -700,
         {.time = 0.2f, .delay = 1.2f, .ease = Ease::InBack, .space = Space::Local, .onComplete = openPage});
 }
 
-void CanvasManager::ShowGameOverFull(int score, int highscore, const std::string& message) {
+void CanvasManager::ShowGameOverFull(const GameResult& result, const std::string& message) {
     CanvasGameOverLoadedUI = UILoader::LoadUIStatic(UIPrefabs::canvasGameOver);
-    CanvasGameOverLoadedUI->Get<PanelGameOver>().init(score, highscore, message);
+    CanvasGameOverLoadedUI->Get<PanelGameOver>().init(result, message);
     CanvasTopMenu->Owner().SetActive(false);
 }
 

@@ -19,8 +19,6 @@
 #include "progression/skins/SkinManager.h"
 #include "services/events/GameLog.h"
 #include "services/events/QxAdjust.h"
-#include "ui/dialogs/BackButtonAction.h"
-#include "ui/dialogs/UILoader.h"
 #include "ui/localization/Localized.h"
 
 namespace tumbra {
@@ -177,12 +175,9 @@ void RevivalManager::OnGone() {
     Log::Info("The revival card has closed; gestures are on again");
     CurrentRevivalObject.reset();
     Main::SetGestureInput(true);
-    // Once the shop has been over the card, the back key hides it like any other dialog: that is a refusal
-    // too.
+    // A card that goes without an answer has been refused.
     if (GameData::SingleInstance().CurrentGameExtraRevivalPresented)
         GUIManager::SingleInstance().CancelRevivalOption();
-    // A dialog that was opened while the board was being eaten gets the key back.
-    BackButtonAction::SingleInstance().SetOverrideAction([] { UILoader::Instance().popDialog(); });
 }
 
 void RevivalManager::ShowMessage(std::string_view messageId) {

@@ -201,6 +201,8 @@ void IOManager::ResetGameInProgress() {
 
 void IOManager::UpdateHighScore() {
     using namespace Constants::StoredSettingKey;
+    // Only the Play best waits here for the home screen; the other modes store theirs when the game ends.
+    if (GameData::SingleInstance().GameMode != GameModeEnum::Normal) return;
     const int score = GameData::SingleInstance().CurrentScore;
     const UserPref& profile = CurrentProfile();
     if (score <= (profile.IsWinter() ? profile.UserHighScore_Winter : profile.UserHighScore)) return;

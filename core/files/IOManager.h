@@ -32,7 +32,7 @@ public:
     std::optional<GameInProgress> LoadGameInProgress();
     /// Deletes the saved game.
     void ResetGameInProgress();
-    /// Parks the running score in the stored settings when it beats the theme's best.
+    /// Parks the running score of a Play game in the stored settings when it beats the theme's best.
     void UpdateHighScore();
 
     /// Nothing for a document of another kind; a missing or malformed table throws.

@@ -51,6 +51,20 @@ bool Beat(int& best, int score) {
     return true;
 }
 
+/// Where the profile keeps the best of a game in `mode`: Play has one per theme, Time Rush one for both, and
+/// Move Mode none.
+int* BestOf(UserPref& profile, GameModeEnum mode) {
+    switch (mode) {
+        case GameModeEnum::Normal:
+            return profile.IsWinter() ? &profile.UserHighScore_Winter : &profile.UserHighScore;
+        case GameModeEnum::TimeBased:
+            return &profile.UserTimedHighScore;
+        case GameModeEnum::MoveBased:
+            return nullptr;
+    }
+    return nullptr;
+}
+
 void SendToLeaderboard(int score) {
     Guarded("posting the score", [score] { SocialFBManager::SendScore(score); });
 }
@@ -114,23 +128,25 @@ void ScoreManager::SetEarnedPresentBlockFrom_PanelOrPopup(const PresentObject& p
     QxAdjust::inst().LogVideoBlock(QxAdjust::VideoBlockAction::COLLECT);
 }
 
-void ScoreManager::SaveScoreOnLevelEnd() {
-    const int score = GameData::SingleInstance().CurrentScore;
-    const GameModeEnum mode = GameData::SingleInstance().GameMode;
+GameResult ScoreManager::SaveScoreOnLevelEnd() {
+    const GameData& data = GameData::SingleInstance();
     UserPref& profile = CurrentProfile();
-    if (profile.IsWinter()) {
-        if (mode == GameModeEnum::Normal && Beat(profile.UserHighScore_Winter, score)) SaveProfile();
-        return;
+    GameResult result{.score = data.CurrentScore};
+    int* const best = BestOf(profile, data.GameMode);
+    if (best) {
+        result.best = *best;
+        result.newBest = Beat(*best, result.score);
     }
-
-    if (mode == GameModeEnum::Normal && Beat(profile.UserHighScore, score)) {
-        profile.UserHighScoreLastBeaten = Time::LocalDate();
-        profile.UserHighScoreSentToServer = false;
-        SaveProfile();
-    } else if (mode == GameModeEnum::TimeBased && Beat(profile.UserTimedHighScore, score)) {
+    if (result.newBest) {
+        if (best == &profile.UserHighScore) {
+            profile.UserHighScoreLastBeaten = Time::LocalDate();
+            profile.UserHighScoreSentToServer = false;
+        }
         SaveProfile();
     }
-    SendToLeaderboard(profile.UserHighScore);
+    // The friends compare the classic Play best alone.
+    if (!profile.IsWinter()) SendToLeaderboard(profile.UserHighScore);
+    return result;
 }
 
 int ScoreManager::GetHighScoreOfTheme() const {

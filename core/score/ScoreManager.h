@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/score/GameResult.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Routine.h"
 
@@ -27,8 +28,10 @@ public:
     /// `from` is "panel" or "popup".
     void SetEarnedPresentBlockFrom_PanelOrPopup(const PresentObject& presentObject, const std::string& from);
 
-    /// Stores the score where it beats the best of its theme and mode.
-    void SaveScoreOnLevelEnd();
+    /// Stores the score of the game that has ended where it beats the best of its mode and theme, and
+    /// answers how it stands against that best.
+    GameResult SaveScoreOnLevelEnd();
+    /// The best of the Play mode in the active theme.
     int GetHighScoreOfTheme() const;
 
     static Routine Wait(float delaySeconds);

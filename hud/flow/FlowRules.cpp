@@ -24,10 +24,11 @@ struct Band {
     float above = 0;  ///< The share of the high score.
     Verdict verdict;
 };
-constexpr std::array<Band, 4> kBands{{{1, {"GameOverBeatHighScore_", 2}},
-                                      {0.9f, {"GameOverHighScore90Percent_", 3}},
-                                      {0.5f, {"GameOverHighScore60Percent_", 4}},
-                                      {0.2f, {"GameOverHighScore20Percent_", 3}}}};
+constexpr Verdict kNewBest{"GameOverBeatHighScore_", 2};
+/// The score fell short of the best, or equalled it.
+constexpr std::array<Band, 3> kShortOfTheBest{{{0.9f, {"GameOverHighScore90Percent_", 3}},
+                                               {0.5f, {"GameOverHighScore60Percent_", 4}},
+                                               {0.2f, {"GameOverHighScore20Percent_", 3}}}};
 constexpr Verdict kFallBack{"GameOverFallBack_", 4};
 
 }  // namespace
@@ -57,12 +58,14 @@ float CrashTargetX(int width, float x) {
     return x > funnel.above ? funnel.right : x;
 }
 
-Verdict RateScore(int score, int highScore) {
-    if (score == 0) return kFallBack;
-    if (highScore == 0) return kBands.front().verdict;
-    const float rating = static_cast<float>(score) / static_cast<float>(highScore);
-    const auto band = std::ranges::find_if(kBands, [&](const Band& any) { return rating > any.above; });
-    return band == kBands.end() ? kFallBack : band->verdict;
+Verdict RateScore(const GameResult& result) {
+    if (result.newBest) return kNewBest;
+    // A mode without a best has nothing to measure against.
+    if (!result.best || *result.best <= 0 || result.score <= 0) return kFallBack;
+    const float rating = static_cast<float>(result.score) / static_cast<float>(*result.best);
+    const auto band =
+        std::ranges::find_if(kShortOfTheBest, [&](const Band& any) { return rating > any.above; });
+    return band == kShortOfTheBest.end() ? kFallBack : band->verdict;
 }
 
 std::string TitleOf(std::string_view message) {

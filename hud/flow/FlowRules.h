@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/score/GameResult.h"
+
 // The rules of a game's opening and end that need no scene.
 
 namespace tumbra {
@@ -20,7 +22,8 @@ struct Verdict {
     std::string_view prefix;
     int variants = 0;
 };
-Verdict RateScore(int score, int highScore);
+/// Only a new best that was stored is praised as one.
+Verdict RateScore(const GameResult& result);
 
 /// A message up to and including its first "!", or nothing.
 std::string TitleOf(std::string_view message);

@@ -1,5 +1,7 @@
 // The roads from a full board or a spent clock to the game-over page.
 
+#include <optional>
+
 #include "core/SingletonManager.h"
 #include "core/animation/AnimTimingManager.h"
 #include "core/board/BrickObjects.h"
@@ -13,6 +15,7 @@
 #include "core/state/GameData.h"
 #include "engine/Run.h"
 #include "engine/base/Log.h"
+#include "engine/base/Registry.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -62,6 +65,12 @@ void FlyIntoTheMouth(Object& brick, std::function<void()> onEaten = {}) {
         {.time = kFlightSeconds, .delay = delay, .ease = Ease::InExpo, .onComplete = std::move(onEaten)});
 }
 
+/// The back key refuses the revival while its offer is up, and does again what it did before once the offer
+/// has been answered.
+struct RevivalBackKey {
+    std::optional<BackButtonAction::Loan> loan;
+};
+
 void LogGameEnd(GameModeEnum mode, int score) {
     if (mode == GameModeEnum::Normal) GameLog::SingleInstance().LogGamePlayEnd(false, score);
     if (mode == GameModeEnum::TimeBased) GameLog::SingleInstance().LogTimedGamePlayEnd(false, score);
@@ -102,18 +111,19 @@ void GUIManager::FindAndAnimateCrashedBlocksForRevival() {
 void GUIManager::ShowRevivalOption() {
     Log::Info("Show Revival Offer");
     SetGameRunning(false);
-    BackButtonAction::SingleInstance().SetOverrideAction([this] { CancelRevivalOption(); });
+    Single<RevivalBackKey>().loan =
+        BackButtonAction::SingleInstance().Lend([this] { CancelRevivalOption(); });
     Canvases().ShowRevivalOfferPopup();
 }
 
 void GUIManager::CancelRevivalOption() {
-    BackButtonAction::SingleInstance().DeleteOverrideAction();
     GameData::SingleInstance().RevivalsUsedInThisGame = kRevivalsAfterRefusal;
     GameLogic::SingleInstance().isRevival = false;
     HideRevivalPopupAndContinueGameFlow();
 }
 
 void GUIManager::HideRevivalPopupAndContinueGameFlow() {
+    BackButtonAction::SingleInstance().GiveBack(Single<RevivalBackKey>().loan);
     SetGameRunning(true);
     GameData::SingleInstance().CurrentGameExtraRevivalPresented = false;
     Canvases().HideRevivalOfferPopup();
@@ -165,26 +175,22 @@ void GUIManager::DiscardExtraTimeProposal() {
 }
 
 void GUIManager::ShowGameOverFull() {
-    const GameData& data = GameData::SingleInstance();
-    ScoreManager& scores = ScoreManager::SingleInstance();
-    const int score = data.CurrentScore;
-    const int highScore = data.GameMode == GameModeEnum::TimeBased ? CurrentProfile().UserTimedHighScore
-                                                                   : scores.GetHighScoreOfTheme();
-    const Verdict verdict = RateScore(score, highScore);
-    const std::string message =
-        Localized(fmt::format("{}{}", verdict.prefix, DecorRandom().Int(0, verdict.variants)));
-
+    const GameModeEnum mode = GameData::SingleInstance().GameMode;
     SingletonManager::Instance().GameEngineTimeBased()->ClearMidBoardCounter();
     SetGameRunning(false);
     // Whichever road led here, a finished game must not come back at the next launch.
     IOManager::SingleInstance().ResetGameInProgress();
-    scores.SaveScoreOnLevelEnd();
-    LogGameEnd(data.GameMode, score);
+    // The words and the page praise a new best exactly when one was stored.
+    const GameResult result = ScoreManager::SingleInstance().SaveScoreOnLevelEnd();
+    const Verdict verdict = RateScore(result);
+    const std::string message =
+        Localized(fmt::format("{}{}", verdict.prefix, DecorRandom().Int(0, verdict.variants)));
+    LogGameEnd(mode, result.score);
 
     UpSellDecisionMaker& upsell = UpSellDecisionMaker::SingleInstance();
     const bool inGameAd =
         upsell.DecideToShowWelcomePackPopup_OnGameEnd() || upsell.DecideToShowPiggyPopup_OnGameEnd();
-    Canvases().ShowGameOverFullWithText(score, highScore, message, TitleOf(message), inGameAd);
+    Canvases().ShowGameOverFullWithText(result, message, TitleOf(message), inGameAd);
     QxAdjust::inst().SetScene(QxAdjust::SceneName::RESULT_IN_GAME);
 }
 

@@ -68,9 +68,7 @@ void XPRankCircle::Initiate(int fromXpValue, int toXPValue, int rank, int xpIncr
 
 void XPRankCircle::ShowRankInformation() {
     SoundTrigger::Instance().PlayButtonClick();
-    Dialog& card = UILoader::Instance().PushDialog(UIPrefabs::panelRankInfo)->Get<Dialog>();
-    const bool onGameOverPage = bool(txtXpEarned);
-    if (onGameOverPage) card.SetOnHideCompleteAction(LeadBackKeyHomeAfterDialog);
+    UILoader::Instance().PushDialog(UIPrefabs::panelRankInfo);
 }
 
 void XPRankCircle::Collect(CongratulationKind kind, int unlockedRank) {

@@ -176,6 +176,21 @@ TEST_F(Revival, BackingOutOfTheShopAndThenTheCardEndsTheGame) {
     EXPECT_EQ(Counters(), std::pair(1, 0));
 }
 
+TEST_F(Revival, ADialogOpenedWhileTheBoardIsEatenKeepsTheBackKeyAfterTheOffer) {
+    FillBoard();
+    TapWhenReady("btnPiggy");
+    AwaitButton("btnRevive");
+    driver.Tap("btnRevive");
+    Await("the piggy bank alone", [] {
+        return UILoader::Instance().DialogNames() == std::vector<std::string>{"pnlPiggyPanelOverlay"};
+    });
+
+    driver.Back();
+    Await("the piggy bank closed", [] { return UILoader::Instance().DialogNames().empty(); });
+    driver.Back();
+    AwaitButton("btnResume");
+}
+
 TEST_F(Revival, TheOfferOutlastsAVideoThatIsLeftEarlyOrMissing) {
     CurrentProfile().tutorialRevivalCount = 2;
     SaveProfile();

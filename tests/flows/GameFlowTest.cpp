@@ -230,7 +230,7 @@ TEST_F(GameFlow, EveryVerdictHasATitleInEveryLanguage) {
     for (const char* language : {"English", "Chinese", "Arabic"}) {
         Do(fmt::format("language {}", language));
         for (const int score : {101, 95, 60, 30, 10}) {
-            const Verdict verdict = RateScore(score, 100);
+            const Verdict verdict = RateScore({.score = score, .best = 100, .newBest = score > 100});
             for (int variant = 0; variant < verdict.variants; ++variant) {
                 const std::string key = fmt::format("{}{}", verdict.prefix, variant);
                 EXPECT_NE(TitleOf(Localized(key)), "") << language << " " << key;

@@ -1,18 +1,69 @@
+#include <chrono>
+
 #include <fmt/format.h>
 
+#include "core/state/Constants.h"
+#include "core/state/GameData.h"
+#include "engine/Run.h"
+#include "engine/data/StoredSettings.h"
 #include "engine/render/Canvas.h"
 #include "engine/text/Text.h"
+#include "hud/flow/FlowRules.h"
 #include "tests/flows/MenuTest.h"
+#include "tools/drive/BoardPlay.h"
+#include "ui/loader/SceneRouting.h"
+#include "ui/localization/Localized.h"
 
 namespace tumbra {
 namespace {
 
+using ::testing::Contains;
+
 class GameOverPage : public MenuTest {
 protected:
+    /// As the player's first game, which offers no revival.
+    void StartFirstGame(GameModeEnum mode = GameModeEnum::Normal) {
+        CurrentProfile().Count_TotalGameEnd = 0;
+        SaveProfile();
+        StartGame(mode);
+    }
+
+    /// One drag drops a brick into the gap of the bottom row, which clears it. Answers the score.
+    int ClearARow() {
+        ReplaceBoard({{.row = 0, .width = 4}, {.row = 0, .column = 4, .width = 3}, {.row = 1, .column = 6}});
+        DragBrick(driver, {.row = 1, .column = 6, .cells = 1});
+        AwaitMyTurn();
+        return Data().CurrentScore;
+    }
+
+    /// Stacks the board to the top, which ends a first game at once.
+    static void Lose() {
+        std::vector<StagedBrick> tower(Constants::boardHeight);
+        for (int row = 0; StagedBrick & brick : tower)
+            brick.row = row++;
+        ReplaceBoard(tower);
+    }
+
+    static std::string PageText() { return FindObject("txtGameOverFullHighScore")->Get<Text>().text; }
+
+    /// Whether the page's words call the score a new best.
+    static bool PraisesANewBest() {
+        // What follows the title of each text that praises a new best.
+        for (int variant = 0; variant < 2; ++variant) {
+            const std::string praise = Localized(fmt::format("GameOverBeatHighScore_{}", variant));
+            const std::size_t lineBreak = praise.find('\n');
+            if (lineBreak != std::string::npos &&
+                PageText().find(praise.substr(lineBreak + 1)) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    static std::string BestLine(int best) { return fmt::format("{}: {}", Localized("txt_BestScore"), best); }
+
     /// Plays a game to its end as a first game, which no revival offer holds up.
     void LoseAGame() {
-        CurrentProfile().Count_TotalGameEnd = 0;
-        StartGame();
+        StartFirstGame();
         PlayBadlyToTheEnd();
         ReachGameOverPage();
     }
@@ -56,6 +107,91 @@ TEST_F(GameOverPage, TheXpGainShowsItsSignBeforeItsNumberInEveryLanguage) {
         EXPECT_THAT(FindObject("txtXpEarned")->Get<Text>().text, testing::MatchesRegex(R"(\+[0-9]+ .+)"))
             << language;
         TapWhenReady("btnGameOverFullHome");
+        AwaitScene(Scenes::kHome);
+    }
+}
+
+TEST_F(GameOverPage, EachModeRaisesOnlyItsOwnBestAndOnlyAStoredBestIsCalledNew) {
+    using enum GameModeEnum;
+    const struct {
+        GameModeEnum mode;
+        bool scores;
+        bool raisesPlayBest, raisesTimedBest;
+    } cases[] = {
+        {MoveBased, true, false, false},
+        {TimeBased, true, false, true},
+        {Normal, true, true, false},
+        {Normal, false, false, false},
+    };
+    for (const auto& [mode, scores, raisesPlayBest, raisesTimedBest] : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", NameOf(mode), scores ? "a row cleared" : "no points"));
+        // No best anywhere, nor one waiting to be merged.
+        CurrentProfile().UserHighScore = 0;
+        CurrentProfile().UserTimedHighScore = 0;
+        StoredSettings::DeleteKey(Constants::StoredSettingKey::TempHighScore_Classic);
+        StartFirstGame(mode);
+        const int score = scores ? ClearARow() : 0;
+        Lose();
+        ReachGameOverPage();
+
+        const bool newBest = raisesPlayBest || raisesTimedBest;
+        EXPECT_EQ(bool(FindObject("imgNewBest")), newBest);
+        EXPECT_EQ(PraisesANewBest(), newBest);
+        // Move Mode has no best to show.
+        EXPECT_EQ(PageText().ends_with(BestLine(score)), mode != MoveBased) << PageText();
+
+        TapWhenReady("btnGameOverFullHome");
+        AwaitScene(Scenes::kHome);
+        const int playBest = raisesPlayBest ? score : 0;
+        EXPECT_THAT(Texts(), Contains(BestLine(playBest)));
+        EXPECT_EQ(CurrentProfile().UserHighScore, playBest);
+        EXPECT_EQ(CurrentProfile().UserTimedHighScore, raisesTimedBest ? score : 0);
+    }
+}
+
+TEST_F(GameOverPage, TheBackKeyLeadsHomeOnceEveryDialogOverThePageHasClosed) {
+    const auto nothing = [] {};
+    const struct {
+        const char* way;
+        std::function<void()> prepare, open;
+        bool closeByKey;
+    } cases[] = {
+        {"the masks, closed by the key", nothing,
+         [this] {
+             ReachGameOverPage();
+             TapWhenReady("pnlGameOverFullShamanHolder");
+         },
+         true},
+        {"the piggy bank's prompt at the end, closed once the page has given its XP",
+         [] {
+             CurrentProfile().PiggyBankAmount = 500;
+             CurrentProfile().PiggyBankOfferEndDate = Time::LocalDate() + std::chrono::hours(100);
+         },
+         [this] {
+             Await(
+                 "the prompt alone",
+                 [] { return Dialogs() == std::vector<std::string>{"pnlPiggyPanelOverlay"}; }, 30);
+         },
+         false},
+        {"the offer", nothing,
+         [this] {
+             ReachGameOverPage();
+             TapWhenReady("pnlSpecialOffer");
+         },
+         false},
+    };
+    for (const auto& [way, prepare, open, closeByKey] : cases) {
+        SCOPED_TRACE(way);
+        prepare();
+        StartFirstGame();
+        Lose();
+        open();
+        AwaitButton("btnClose");
+        driver.Wait(0.5);
+        closeByKey ? driver.Back() : driver.Tap("btnClose");
+        Await("the page alone", [] { return Dialogs().empty(); });
+
+        driver.Back();
         AwaitScene(Scenes::kHome);
     }
 }

@@ -163,6 +163,23 @@ TEST_F(HomeFlow, TheBackKeyClosesAnOpenPanelOfTheBarBeforeItQuits) {
     EXPECT_EQ(driver.Quits(), 1);
 }
 
+TEST_F(HomeFlow, APanelOfTheBarTakesTheBackKeyAgainOnceTheShopOverItHasClosed) {
+    CurrentProfile().Gems = 0;
+    driver.Tap("btnMasks");
+    driver.Tap("btnNextMask");
+    TapWhenReady("btnBuyMask");
+    Await("the shop", [] { return Dialogs() == std::vector<std::string>{"FullScreenshop"}; });
+    driver.Wait(1);
+    driver.Back();
+    Await("the shop closed", [] { return Dialogs().empty(); });
+
+    driver.Back();
+    EXPECT_THAT(Buttons(), Contains("BtnShop"));
+    EXPECT_EQ(driver.Quits(), 0);
+    driver.Back();
+    EXPECT_EQ(driver.Quits(), 1);
+}
+
 TEST_F(HomeFlow, TheSwitchesFlipOnEveryTapAndOutlastTheRun) {
     driver.Tap("btnSettings");
     AwaitScene(Scenes::kSettings);

@@ -5,20 +5,24 @@
 namespace tumbra {
 namespace {
 
-TEST(FlowRules, RatesAScoreByItsShareOfTheBest) {
+TEST(FlowRules, RatesAScoreByItsShareOfTheBestAndPraisesOnlyAStoredNewBest) {
     const struct {
-        int score, best;
+        GameResult result;
         std::string_view prefix;
-    } cases[] = {{101, 100, "GameOverBeatHighScore_"},
-                 {1, 0, "GameOverBeatHighScore_"},
-                 {100, 100, "GameOverHighScore90Percent_"},
-                 {90, 100, "GameOverHighScore60Percent_"},
-                 {51, 100, "GameOverHighScore60Percent_"},
-                 {50, 100, "GameOverHighScore20Percent_"},
-                 {20, 100, "GameOverFallBack_"},
-                 {0, 0, "GameOverFallBack_"}};
-    for (const auto& [score, best, prefix] : cases) {
-        EXPECT_EQ(RateScore(score, best).prefix, prefix) << score << " of " << best;
+    } cases[] = {{{101, 100, true}, "GameOverBeatHighScore_"},
+                 {{1, 0, true}, "GameOverBeatHighScore_"},
+                 {{100, 100, false}, "GameOverHighScore90Percent_"},
+                 {{90, 100, false}, "GameOverHighScore60Percent_"},
+                 {{51, 100, false}, "GameOverHighScore60Percent_"},
+                 {{50, 100, false}, "GameOverHighScore20Percent_"},
+                 {{20, 100, false}, "GameOverFallBack_"},
+                 {{0, 0, false}, "GameOverFallBack_"},
+                 // A score above what it is measured against, but stored nowhere, is no new best.
+                 {{101, 100, false}, "GameOverHighScore90Percent_"},
+                 {{24, std::nullopt, false}, "GameOverFallBack_"}};
+    for (const auto& [result, prefix] : cases) {
+        EXPECT_EQ(RateScore(result).prefix, prefix)
+            << result.score << " of " << result.best.value_or(-1) << (result.newBest ? ", stored" : "");
     }
 }
 

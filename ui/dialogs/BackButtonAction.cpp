@@ -12,11 +12,17 @@ namespace {
 
 struct CurrentBackKey {
     Handle<BackButtonAction> instance;
+    int settings = 0;  ///< The overrides set in the run, in every scene.
 };
 
 }  // namespace
 
 TUMBRA_COMPONENT(BackButtonAction);
+
+void BackButtonAction::Loan::TakeOver(Loan earlier) {
+    replaced = std::move(earlier.replaced);
+    replacedSetter = earlier.replacedSetter;
+}
 
 BackButtonAction& BackButtonAction::SingleInstance() {
     Handle<BackButtonAction>& instance = Single<CurrentBackKey>().instance;
@@ -27,7 +33,23 @@ BackButtonAction& BackButtonAction::SingleInstance() {
 void BackButtonAction::SetOverrideAction(Action action) {
     Log::Info("New override action added ");
     ActionToPerform = std::move(action);
-    ++overrideChanges;
+    setter_ = ++Single<CurrentBackKey>().settings;
+}
+
+BackButtonAction::Loan BackButtonAction::Lend(Action action) {
+    Loan loan{.replaced = ActionToPerform, .replacedSetter = setter_};
+    SetOverrideAction(std::move(action));
+    loan.setter = setter_;
+    return loan;
+}
+
+void BackButtonAction::GiveBack(std::optional<Loan>& loan) {
+    if (!loan) return;
+    if (setter_ == loan->setter) {
+        ActionToPerform = std::move(loan->replaced);
+        setter_ = loan->replacedSetter;
+    }
+    loan.reset();
 }
 
 void BackButtonAction::OnUpdate() {

@@ -64,8 +64,10 @@ Handle<Object> UILoader::LoadUIStatic(std::string_view path) {
 
 Handle<Object> UILoader::PushDialog(std::string_view dialogPath) {
     const Handle<Object> object = LoadUI(dialogPath);
+    // `LoadUI` stacks the dialog last.
     if (object && object->Find<Dialog>()) {
-        BackButtonAction::SingleInstance().SetOverrideAction([self = Handle(*this)] { self->popDialog(); });
+        dialogStack.back().backKey =
+            BackButtonAction::SingleInstance().Lend([self = Handle(*this)] { self->popDialog(); });
     }
     return object;
 }
@@ -82,14 +84,34 @@ bool UILoader::HasDialogShowing() const {
 }
 
 void UILoader::RemoveDialog(const Dialog& dialog) {
+    bool backKeyGivenBack = false;
     // One that was destroyed from outside would otherwise keep the back key for good.
-    std::erase_if(dialogStack,
-                  [&](const Entry& entry) { return !entry.dialog || entry.dialog.Get() == &dialog; });
+    for (auto entry = dialogStack.begin(); entry != dialogStack.end();) {
+        const bool leaving = !entry->dialog || entry->dialog.Get() == &dialog;
+        entry = leaving ? Leave(entry, backKeyGivenBack) : std::next(entry);
+    }
     if (!dialogStack.empty()) return;
-    Guarded("UILoader::RemoveDialog", [] {
-        BackButtonAction::SingleInstance().DeleteOverrideAction();
+    Guarded("UILoader::RemoveDialog", [backKeyGivenBack] {
+        // A dialog that was stacked without taking the key sets it itself, and what it leaves is no one's.
+        if (!backKeyGivenBack) BackButtonAction::SingleInstance().DeleteOverrideAction();
         FreezeDetect::Check();
     });
+}
+
+std::vector<UILoader::Entry>::iterator UILoader::Leave(std::vector<Entry>::iterator entry,
+                                                       bool& backKeyGivenBack) {
+    std::optional<BackButtonAction::Loan> backKey = std::move(entry->backKey);
+    const auto next = dialogStack.erase(entry);
+    if (!backKey) return next;
+    if (next == dialogStack.end()) {
+        BackButtonAction::SingleInstance().GiveBack(backKey);
+        backKeyGivenBack = true;
+    } else if (next->backKey) {
+        next->backKey->TakeOver(std::move(*backKey));
+    } else {
+        next->backKey = std::move(backKey);
+    }
+    return next;
 }
 
 std::vector<std::string> UILoader::DialogNames() const {

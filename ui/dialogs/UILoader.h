@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "ui/dialogs/BackButtonAction.h"
 
 namespace tumbra {
 
@@ -21,7 +23,8 @@ public:
     Handle<Object> LoadUI(std::string_view path);
     /// Makes the template as a free object, outside the canvas and the stack.
     static Handle<Object> LoadUIStatic(std::string_view path);
-    /// `LoadUI`, and the back key then hides the top dialog until the stack is empty.
+    /// `LoadUI`, and the back key then hides the top dialog. Once the pushed dialogs have left, it does again
+    /// what it did before the first of them came.
     Handle<Object> PushDialog(std::string_view dialogPath);
 
     /// Hides the top dialog, unless it is already leaving.
@@ -37,9 +40,14 @@ private:
     struct Entry {
         Handle<Dialog> dialog;
         std::string templateName;
+        /// What the back key did before this dialog took it, or before one under it that has left.
+        std::optional<BackButtonAction::Loan> backKey;
     };
 
     void OnCreate() override;
+    /// Takes the entry off the stack and hands its back key on to the entry above it, or gives it back when
+    /// it was the top. Answers the entry that followed it.
+    std::vector<Entry>::iterator Leave(std::vector<Entry>::iterator entry, bool& backKeyGivenBack);
 
     std::vector<Entry> dialogStack;
 };

@@ -5,6 +5,7 @@
 
 #include "core/SingletonManager.h"
 #include "core/play/Main.h"
+#include "core/score/GameResult.h"
 #include "core/sound/SoundTrigger.h"
 #include "core/state/GameData.h"
 #include "core/util/UtilityTumbra.h"
@@ -81,19 +82,23 @@ void PanelGameOver::Describe(Describer& type) {
         .Message("Btn_Share_Clicked", &PanelGameOver::Btn_Share_Clicked);
 }
 
-void PanelGameOver::init(int score, int highscore, const std::string& message) {
+void PanelGameOver::init(const GameResult& result, const std::string& message) {
     Flash();
-    CountUp(score);
-    txtGameOverFullHighScore->text =
-        fmt::format("{}\n{}: {}", message, Localized("txt_BestScore"), std::max(score, highscore));
-    AwardXP(score);
+    CountUp(result.score);
+    txtGameOverFullHighScore->text = message;
+    // Move Mode keeps no best, so it shows none.
+    if (result.best) {
+        txtGameOverFullHighScore->text +=
+            fmt::format("\n{}: {}", Localized("txt_BestScore"), std::max(result.score, *result.best));
+    }
+    AwardXP(result.score);
 
     const bool winter = CurrentProfile().IsWinter();
     ShowReplayButton(winter);
     if (!winter && pnlGameOverFullShamanHolder) ShowShaman();
     if (const auto bar = SingletonManager::Instance().HomeBottomMenuHelper()) bar->SetForGameOver();
 
-    imgNewBest->SetActive(score >= highscore);
+    imgNewBest->SetActive(result.newBest);
     ShowBadges();
     DressForTheme();
 }

@@ -8,6 +8,7 @@ namespace tumbra {
 
 class Button;
 class Image;
+struct GameResult;
 class Text;
 class XPRankCircle;
 
@@ -16,8 +17,8 @@ class PanelGameOver : public Component {
 public:
     static void Describe(Describer& type);
 
-    /// Fills the page and awards the game's XP. `highscore` is the best score before this game.
-    void init(int score, int highscore, const std::string& message);
+    /// Fills the page and awards the game's XP.
+    void init(const GameResult& result, const std::string& message);
 
     static void GameOverFullRestart_Clicked();
     static void ClickHomeButton();

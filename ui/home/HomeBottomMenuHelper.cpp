@@ -122,18 +122,14 @@ void HomeBottomMenuHelper::EnlargeBottomMenu() {
 // A dialog in front keeps the key.
 void HomeBottomMenuHelper::TakeBackKey() {
     if (UILoader::Instance().HasDialogShowing()) return;
-    BackButtonAction& backKey = BackButtonAction::SingleInstance();
-    if (!backKeyBefore) backKeyBefore = backKey.OverrideAction();
-    backKey.SetOverrideAction([this] { ShowBottomMenu(); });
-    backKeyTaken = backKey.OverrideChanges();
+    BackButtonAction::Loan loan = BackButtonAction::SingleInstance().Lend([this] { ShowBottomMenu(); });
+    // From one panel to the next, the key still gives back what it did before the first.
+    if (backKey) loan.TakeOver(std::move(*backKey));
+    backKey = std::move(loan);
 }
 
-// Whoever set the key since then keeps it.
 void HomeBottomMenuHelper::ReturnBackKey() {
-    if (!backKeyBefore) return;
-    BackButtonAction& backKey = BackButtonAction::SingleInstance();
-    if (backKey.OverrideChanges() == backKeyTaken) backKey.SetOverrideAction(std::move(*backKeyBefore));
-    backKeyBefore.reset();
+    BackButtonAction::SingleInstance().GiveBack(backKey);
 }
 
 void HomeBottomMenuHelper::FBButton_Clicked() {

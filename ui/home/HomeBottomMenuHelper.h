@@ -50,8 +50,7 @@ private:
     void TakeBackKey();
     void ReturnBackKey();
 
-    std::optional<BackButtonAction::Action> backKeyBefore;
-    int backKeyTaken = 0;  ///< The key's count of changes when the bar set it.
+    std::optional<BackButtonAction::Loan> backKey;
 };
 
 }  // namespace tumbra

@@ -212,7 +212,15 @@ TEST_F(GameFiles, AGameThatHasEndedIsNotSaved) {
     EXPECT_FALSE(StoredSettings::HasKey(TempHighScore_Classic));
 }
 
-TEST_F(GameFiles, OnlyAScoreAboveTheThemesBestIsParked) {
+TEST_F(GameFiles, OnlyAPlayScoreAboveTheThemesBestIsParked) {
+    for (const GameModeEnum mode : {GameModeEnum::TimeBased, GameModeEnum::MoveBased}) {
+        Data().GameMode = mode;
+        Data().CurrentScore = 8;
+        Io().SaveGameProgress();
+        EXPECT_FALSE(StoredSettings::HasKey(TempHighScore_Classic)) << NameOf(mode);
+    }
+
+    Data().GameMode = GameModeEnum::Normal;
     CurrentProfile().UserHighScore = 100;
     CurrentProfile().UserHighScore_Winter = 50;
     Data().CurrentScore = 100;

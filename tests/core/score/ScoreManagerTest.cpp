@@ -33,7 +33,7 @@ TEST_F(HighScoreTest, EachThemeAndModeKeepsItsOwn) {
     } cases[]{
         {"", Normal, 150, {150, 100, 100}},       {"", Normal, 100, {100, 100, 100}},
         {"", TimeBased, 150, {100, 150, 100}},    {"", MoveBased, 150, {100, 100, 100}},
-        {"winter", Normal, 150, {100, 100, 150}}, {"winter", TimeBased, 150, {100, 100, 100}},
+        {"winter", Normal, 150, {100, 100, 150}}, {"winter", TimeBased, 150, {100, 150, 100}},
     };
     for (const auto& [theme, mode, score, normalTimedWinter] : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", theme, NameOf(mode), score));
@@ -44,11 +44,13 @@ TEST_F(HighScoreTest, EachThemeAndModeKeepsItsOwn) {
         SaveProfile();
         Data().GameMode = mode;
         Data().CurrentScore = score;
-        ScoreManager::SingleInstance().SaveScoreOnLevelEnd();
+        const GameResult result = ScoreManager::SingleInstance().SaveScoreOnLevelEnd();
 
         const UserPref saved = Io().GetUserPref().value();
-        EXPECT_EQ((std::array{saved.UserHighScore, saved.UserTimedHighScore, saved.UserHighScore_Winter}),
-                  normalTimedWinter);
+        const std::array bests{saved.UserHighScore, saved.UserTimedHighScore, saved.UserHighScore_Winter};
+        EXPECT_EQ(bests, normalTimedWinter);
+        EXPECT_EQ(result.newBest, (bests != std::array{100, 100, 100}));
+        EXPECT_EQ(result.best, mode == MoveBased ? std::nullopt : std::optional(100));
         EXPECT_EQ(saved.UserHighScoreLastBeaten != DateTime{}, saved.UserHighScore > 100);
     }
 }
