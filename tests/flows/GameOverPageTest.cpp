@@ -9,6 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/text/Text.h"
 #include "hud/flow/FlowRules.h"
+#include "progression/ranks/CongratulationKind.h"
 #include "tests/flows/MenuTest.h"
 #include "tools/drive/BoardPlay.h"
 #include "ui/loader/SceneRouting.h"
@@ -18,14 +19,20 @@ namespace tumbra {
 namespace {
 
 using ::testing::Contains;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class GameOverPage : public MenuTest {
 protected:
-    /// As the player's first game, which offers no revival.
+    /// As the player's first game, which offers no revival. The winter page of the home screen offers Play
+    /// alone, so another mode in winter is started as the other page would start it.
     void StartFirstGame(GameModeEnum mode = GameModeEnum::Normal) {
         CurrentProfile().Count_TotalGameEnd = 0;
         SaveProfile();
-        StartGame(mode);
+        if (mode == GameModeEnum::Normal || !CurrentProfile().IsWinter()) return StartGame(mode);
+        Do(fmt::format("play {}", NameOf(mode)));
+        AwaitMyTurn();
     }
 
     /// One drag drops a brick into the gap of the bottom row, which clears it. Answers the score.
@@ -115,20 +122,28 @@ TEST_F(GameOverPage, EachModeRaisesOnlyItsOwnBestAndOnlyAStoredBestIsCalledNew) 
     using enum GameModeEnum;
     const struct {
         GameModeEnum mode;
-        bool scores;
+        bool winter, scores;
         bool raisesPlayBest, raisesTimedBest;
     } cases[] = {
-        {MoveBased, true, false, false},
-        {TimeBased, true, false, true},
-        {Normal, true, true, false},
-        {Normal, false, false, false},
+        {MoveBased, false, true, false, false},
+        {TimeBased, false, true, false, true},
+        {Normal, false, true, true, false},
+        {Normal, false, false, false, false},
+        // Measured against the timed best, which only the classic theme raises. Last, since the home screen
+        // stays on its winter page.
+        {TimeBased, true, true, false, false},
     };
-    for (const auto& [mode, scores, raisesPlayBest, raisesTimedBest] : cases) {
-        SCOPED_TRACE(fmt::format("{}, {}", NameOf(mode), scores ? "a row cleared" : "no points"));
+    CurrentProfile().ShamanRank = kWinterRank;
+    for (const auto& [mode, winter, scores, raisesPlayBest, raisesTimedBest] : cases) {
+        SCOPED_TRACE(fmt::format("{}{}, {}", NameOf(mode), winter ? " in winter" : "",
+                                 scores ? "a row cleared" : "no points"));
         // No best anywhere, nor one waiting to be merged.
         CurrentProfile().UserHighScore = 0;
         CurrentProfile().UserTimedHighScore = 0;
+        CurrentProfile().UserHighScore_Winter = 0;
         StoredSettings::DeleteKey(Constants::StoredSettingKey::TempHighScore_Classic);
+        StoredSettings::DeleteKey(Constants::StoredSettingKey::TempHighScore_Winter);
+        CurrentProfile().CurrentActiveTheme = winter ? Constants::kWinterTheme : "";
         StartFirstGame(mode);
         const int score = scores ? ClearARow() : 0;
         Lose();
@@ -137,8 +152,12 @@ TEST_F(GameOverPage, EachModeRaisesOnlyItsOwnBestAndOnlyAStoredBestIsCalledNew) 
         const bool newBest = raisesPlayBest || raisesTimedBest;
         EXPECT_EQ(bool(FindObject("imgNewBest")), newBest);
         EXPECT_EQ(PraisesANewBest(), newBest);
-        // Move Mode has no best to show.
-        EXPECT_EQ(PageText().ends_with(BestLine(score)), mode != MoveBased) << PageText();
+        // Move Mode has no best to show; the others show the best as it stands now.
+        if (mode == MoveBased) {
+            EXPECT_THAT(PageText(), Not(HasSubstr(Localized("txt_BestScore"))));
+        } else {
+            EXPECT_THAT(PageText(), EndsWith(BestLine(newBest ? score : 0)));
+        }
 
         TapWhenReady("btnGameOverFullHome");
         AwaitScene(Scenes::kHome);
@@ -146,6 +165,7 @@ TEST_F(GameOverPage, EachModeRaisesOnlyItsOwnBestAndOnlyAStoredBestIsCalledNew) 
         EXPECT_THAT(Texts(), Contains(BestLine(playBest)));
         EXPECT_EQ(CurrentProfile().UserHighScore, playBest);
         EXPECT_EQ(CurrentProfile().UserTimedHighScore, raisesTimedBest ? score : 0);
+        EXPECT_EQ(CurrentProfile().UserHighScore_Winter, 0);
     }
 }
 
