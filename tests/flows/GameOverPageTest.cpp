@@ -25,9 +25,10 @@ using ::testing::Not;
 
 class GameOverPage : public MenuTest {
 protected:
-    /// As the player's first game, which offers no revival. The winter page of the home screen offers Play
-    /// alone, so another mode in winter is started as the other page would start it.
+    /// As the player's first game, which offers no revival and no tip card. The winter page of the home
+    /// screen offers Play alone, so another mode in winter is started as the other page would start it.
     void StartFirstGame(GameModeEnum mode = GameModeEnum::Normal) {
+        CurrentProfile().Count_TotalGameStart = 0;
         CurrentProfile().Count_TotalGameEnd = 0;
         SaveProfile();
         if (mode == GameModeEnum::Normal || !CurrentProfile().IsWinter()) return StartGame(mode);
@@ -171,6 +172,22 @@ TEST_F(GameOverPage, EachModeRaisesOnlyItsOwnBestAndOnlyAStoredBestIsCalledNew) 
 
 TEST_F(GameOverPage, TheBackKeyLeadsHomeOnceEveryDialogOverThePageHasClosed) {
     const auto nothing = [] {};
+    const auto piggyPromptDue = [] {
+        CurrentProfile().PiggyBankAmount = 500;
+        CurrentProfile().PiggyBankOfferEndDate = Time::LocalDate() + std::chrono::hours(100);
+        CurrentProfile().PiggyPopupLastShown = {};
+        CurrentProfile().PiggyPopupPromptState = 0;
+    };
+    // Over the page, once the XP dialog has gone.
+    const auto piggyAlone = [this] {
+        Await(
+            "the piggy bank alone over the page",
+            [] {
+                return FindObject("CanvasGameOverFull") &&
+                       Dialogs() == std::vector<std::string>{"pnlPiggyPanelOverlay"};
+            },
+            30);
+    };
     const struct {
         const char* way;
         std::function<void()> prepare, open;
@@ -182,17 +199,14 @@ TEST_F(GameOverPage, TheBackKeyLeadsHomeOnceEveryDialogOverThePageHasClosed) {
              TapWhenReady("pnlGameOverFullShamanHolder");
          },
          true},
-        {"the piggy bank's prompt at the end, closed once the page has given its XP",
-         [] {
-             CurrentProfile().PiggyBankAmount = 500;
-             CurrentProfile().PiggyBankOfferEndDate = Time::LocalDate() + std::chrono::hours(100);
+        {"the piggy bank's prompt at the end, closed by its button", piggyPromptDue, piggyAlone, false},
+        {"the piggy bank's prompt at the end, closed by the key", piggyPromptDue, piggyAlone, true},
+        {"the piggy bank opened while the board is eaten, closed by the key", nothing,
+         [&] {
+             TapWhenReady("btnPiggy");
+             piggyAlone();
          },
-         [this] {
-             Await(
-                 "the prompt alone",
-                 [] { return Dialogs() == std::vector<std::string>{"pnlPiggyPanelOverlay"}; }, 30);
-         },
-         false},
+         true},
         {"the offer", nothing,
          [this] {
              ReachGameOverPage();
@@ -210,6 +224,7 @@ TEST_F(GameOverPage, TheBackKeyLeadsHomeOnceEveryDialogOverThePageHasClosed) {
         driver.Wait(0.5);
         closeByKey ? driver.Back() : driver.Tap("btnClose");
         Await("the page alone", [] { return Dialogs().empty(); });
+        ASSERT_TRUE(FindObject("CanvasGameOverFull"));
 
         driver.Back();
         AwaitScene(Scenes::kHome);
