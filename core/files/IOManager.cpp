@@ -112,7 +112,7 @@ GameInProgress Snapshot(const GameData& data) {
             .CurrentLevelBrickFeatureList = SerializeBrickFeature(data.CurrentLevelBrickFeatureList),
             .NextVirtualRowQueue = LevelDiff::Instance().BlockGroupQueue(),
             .RevivalsUsedInThisGame = data.RevivalsUsedInThisGame,
-            .presentObject = data.currentPresentObject,
+            .presentObject = data.currentPresentLost ? std::nullopt : data.currentPresentObject,
             .activeTheme = data.CurrentUserPref.CurrentActiveTheme,
             .ShamanSkillCurrentProgress = data.ShamanCurrentSkillProgress,
             .NumberOfCurrentSuggestion = data.NumberOfCurrentSuggestion};
