@@ -104,6 +104,17 @@ TEST_F(HudTest, AskingForTheTutorialInTheIntroLetsNothingMoveBeforeGo) {
     EXPECT_NE(Data().boardMatrix, before);
 }
 
+TEST_F(HudTest, TheTutorialAskedForInTheIntroStarts) {
+    OpenGame(GameModeEnum::TimeBased);
+    driver.Tap("btnPause");
+    driver.Wait(0.5);
+    driver.Tap("btnTutorial");
+    driver.Wait(0.2);
+    driver.Tap("btnConfirm");
+    EXPECT_TRUE(WaitUntil([] { return testing::Value(Buttons(), Contains("btnTutorialModalContinue")); }));
+    EXPECT_TRUE(Data().TutorialMode);
+}
+
 TEST_F(HudTest, CountersRestartFromTheNumberOnScreen) {
     BeginPlay();
     const auto shown = [](Handle<Text> text) { return std::stoi(text->text); };
