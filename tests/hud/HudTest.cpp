@@ -115,6 +115,17 @@ TEST_F(HudTest, TheTutorialAskedForInTheIntroStarts) {
     EXPECT_TRUE(Data().TutorialMode);
 }
 
+TEST_F(HudTest, TheTipThatOpensAGameHoldsTheClockPastGoUntilItIsClosed) {
+    CurrentProfile().Count_TotalGameStart = 3;
+    OpenGame(GameModeEnum::TimeBased);
+    driver.Wait(4);
+    ASSERT_TRUE(Data().GameCanRun) << "the intro is over";
+    EXPECT_EQ(Clock().TimeLeft(), Constants::GamePlayTimeForTimeMode) << "the tip covers the board";
+    driver.Tap("btnTutorialTipContinue");
+    driver.Wait(1);
+    EXPECT_LT(Clock().TimeLeft(), Constants::GamePlayTimeForTimeMode);
+}
+
 TEST_F(HudTest, CountersRestartFromTheNumberOnScreen) {
     BeginPlay();
     const auto shown = [](Handle<Text> text) { return std::stoi(text->text); };
