@@ -61,6 +61,8 @@ void AnimElectricBooster::ExecuteAnimation() {
 void AnimElectricBooster::ElectrifyTargetBrick(int brickId) {
     BrickFeature* feature = GameData::SingleInstance().FindFeature(brickId);
     if (!feature) return;
+    // A present brick blown this way pays nothing.
+    if (feature->BrickType == BrickTypeEnum::Present) GameData::SingleInstance().currentPresentLost = true;
     feature->BrickType = BrickTypeEnum::Blowing;
     SingletonManager::Instance().Main()->gameEngine.value().RemoveOneBlowingBrick(brickId);
 }

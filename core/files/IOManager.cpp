@@ -78,7 +78,11 @@ std::optional<UserPref> RestoreProfile(const std::string& firstError) {
     Log::Info("Backup file found. Trying to restore from backup");
     Log::Info("Trying to deserialize from backup file");
     std::optional<UserPref> profile;
-    if (const auto error = TryRead(UserPrefBackupFile, DecodeProfile, profile)) {
+    // The backup may be the only good copy, and a fresh start soon writes over it, so a read that fails by
+    // chance is tried once more.
+    auto error = TryRead(UserPrefBackupFile, DecodeProfile, profile);
+    if (error) error = TryRead(UserPrefBackupFile, DecodeProfile, profile);
+    if (error) {
         Log::Error("Userpref Backup faied. Backup deserialize failed if found. ex:{}", *error);
         return std::nullopt;
     }
@@ -108,7 +112,7 @@ GameInProgress Snapshot(const GameData& data) {
             .CurrentLevelBrickFeatureList = SerializeBrickFeature(data.CurrentLevelBrickFeatureList),
             .NextVirtualRowQueue = LevelDiff::Instance().BlockGroupQueue(),
             .RevivalsUsedInThisGame = data.RevivalsUsedInThisGame,
-            .presentObject = data.currentPresentObject,
+            .presentObject = data.currentPresentLost ? std::nullopt : data.currentPresentObject,
             .activeTheme = data.CurrentUserPref.CurrentActiveTheme,
             .ShamanSkillCurrentProgress = data.ShamanCurrentSkillProgress,
             .NumberOfCurrentSuggestion = data.NumberOfCurrentSuggestion};

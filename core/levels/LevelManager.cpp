@@ -72,6 +72,7 @@ void ClearProgress(GameData& data) {
     data.NumberOfCurrentSuggestion = 0;
     data.UsedBoosterCountInSession = 0;
     data.currentPresentObject.reset();
+    data.currentPresentLost = false;
 }
 
 const LevelItem* FindStartingLevel(const GameData& data) {
@@ -204,6 +205,7 @@ void LevelManager::LoadSavedGame() {
     data.ShamanCurrentSkillProgress = saved.ShamanSkillCurrentProgress;
     data.NumberOfCurrentSuggestion = saved.NumberOfCurrentSuggestion;
     data.currentPresentObject = saved.presentObject;
+    data.currentPresentLost = false;
     data.CurrentGameId = IdRandom().Guid();
     LoadNextVirtualRowData();
 }

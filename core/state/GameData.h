@@ -97,6 +97,10 @@ public:
     bool ShamanPowerActive = false;
     int ShamanCurrentSkillProgress = 0;
     std::optional<PresentObject> currentPresentObject;
+    /// The pending present can no longer reach the player: a full piggy bank refused it, or the Charger blew
+    /// its brick. It holds back further presents for the rest of the game, but is not saved with it, so that
+    /// a resumed game does not offer it.
+    bool currentPresentLost = false;
     /// When the last present was resolved.
     DateTime lastRewardAdWatchedTime_PiggyBank;
     /// The booster buttons redraw whenever this fires.

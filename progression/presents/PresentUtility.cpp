@@ -74,8 +74,11 @@ void FlyGemIcons(int gems, Vec3 target) {
     }
 }
 
-/// The piggy bank is full: the icons fly into the monster's teeth instead, and it bares them.
+/// The piggy bank is full: the icons fly into the monster's teeth instead, and it bares them. The present is
+/// gone, though it still holds back further presents in this game.
 void HandOverToFullPiggy(const PresentObject& present) {
+    Data().currentPresentLost = true;
+    IOManager::SingleInstance().SaveGameProgress();
     const Handle<Main> main = SingletonManager::Instance().Main();
     if (main && main->imgGameOverDangerTeethTop)
         FlyGemIcons(present.GemAmount, main->imgGameOverDangerTeethTop->Position());
@@ -117,6 +120,7 @@ std::optional<PresentObject> PresentUtility::IsEligibleToCreatePresentBlock_v3()
         present = GetPresentObject();
         adjustPresentObject(*present);
         Data().currentPresentObject = present;
+        Data().currentPresentLost = false;
         QxAdjust::inst().LogVideoBlock(QxAdjust::VideoBlockAction::SHOW_BLOCK);
     } catch (const std::exception& error) {
         Log::Error("A present could not be made: {}", error.what());

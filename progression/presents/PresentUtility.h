@@ -34,7 +34,7 @@ public:
     void TrackVideoWatchForPresent();
     /// Flies an uncollected present's gems into the piggy bank, which takes them once, also when the scene
     /// is left first. A full piggy bank takes nothing, and the present stays pending for the rest of the
-    /// game.
+    /// game, though a resumed game is without it.
     void AddPresentToPiggyBank(PresentObject presentObject);
     /// Records the present as resolved, and takes it out of a running game, which is saved.
     void ClosePresent(const PresentObject& present, bool collected);

@@ -313,6 +313,38 @@ TEST_F(PresentsFlow, AFullPiggyBankTakesNothingAndNoFurtherPresentComes) {
     EXPECT_EQ(Data().currentPresentObject, stuck);
 }
 
+TEST_F(PresentsFlow, APresentRefusedByAFullPiggyBankOrBlownByTheChargerIsGoneAfterARelaunch) {
+    for (const bool charged : {true, false}) {
+        SCOPED_TRACE(charged ? "blown by the Charger" : "refused by a full piggy bank");
+        StartGameWithVideos();
+        if (charged) {
+            Do("booster BlowingBrick 1");
+            // A Blowing brick is no target, so the Charger takes the present brick.
+            Do(R"(board [{"row":0,"column":0,"type":"Present"},{"row":0,"column":7,"type":"Blowing"}])");
+            Do("present Gem 12");
+            TapWhenReady("btnBoosterBlowing");
+            driver.Wait(6);
+            EXPECT_FALSE(SidePanel().isShowing) << "a present brick blown this way pays nothing";
+        } else {
+            SendPresentsToThePanel();
+            CurrentProfile().PiggyBankAmount = 600;
+            SaveProfile();
+            ClearPresentBrick();
+            AwaitPanel();
+            driver.Wait(25);
+        }
+        ASSERT_TRUE(Data().currentPresentObject) << "it holds back further presents in this game";
+
+        driver.Relaunch();
+        AwaitMyTurn();
+        driver.Wait(5);
+        EXPECT_FALSE(SidePanel().isShowing) << "the present does not come back";
+        EXPECT_FALSE(Data().currentPresentObject);
+        PauseAndConfirm("btnExit");
+        AwaitScene(Scenes::kHome);
+    }
+}
+
 TEST_F(PresentsFlow, RisingRowsCarryPresentsOnlyWhileTheDayHasRoomForFiveGems) {
     StartGameWithVideos();
     const auto risesAPresent = [this](int tally) {

@@ -104,6 +104,28 @@ TEST_F(HudTest, AskingForTheTutorialInTheIntroLetsNothingMoveBeforeGo) {
     EXPECT_NE(Data().boardMatrix, before);
 }
 
+TEST_F(HudTest, TheTutorialAskedForInTheIntroStarts) {
+    OpenGame(GameModeEnum::TimeBased);
+    driver.Tap("btnPause");
+    driver.Wait(0.5);
+    driver.Tap("btnTutorial");
+    driver.Wait(0.2);
+    driver.Tap("btnConfirm");
+    EXPECT_TRUE(WaitUntil([] { return testing::Value(Buttons(), Contains("btnTutorialModalContinue")); }));
+    EXPECT_TRUE(Data().TutorialMode);
+}
+
+TEST_F(HudTest, TheTipThatOpensAGameHoldsTheClockPastGoUntilItIsClosed) {
+    CurrentProfile().Count_TotalGameStart = 3;
+    OpenGame(GameModeEnum::TimeBased);
+    driver.Wait(4);
+    ASSERT_TRUE(Data().GameCanRun) << "the intro is over";
+    EXPECT_EQ(Clock().TimeLeft(), Constants::GamePlayTimeForTimeMode) << "the tip covers the board";
+    driver.Tap("btnTutorialTipContinue");
+    driver.Wait(1);
+    EXPECT_LT(Clock().TimeLeft(), Constants::GamePlayTimeForTimeMode);
+}
+
 TEST_F(HudTest, CountersRestartFromTheNumberOnScreen) {
     BeginPlay();
     const auto shown = [](Handle<Text> text) { return std::stoi(text->text); };

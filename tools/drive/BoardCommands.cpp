@@ -69,6 +69,7 @@ const DriveCommand kDrag("drag ROW COLUMN CELLS", [](DriveCall& call) {
 /// "Gem 12", a booster's name, or "none". A present brick pays only while its present is pending.
 const DriveCommand kPresent("present KIND [GEMS]", [](DriveCall& call) {
     std::optional<PresentObject>& pending = GameData::SingleInstance().currentPresentObject;
+    GameData::SingleInstance().currentPresentLost = false;
     const std::string& kind = call.arguments[0];
     if (kind == "none") {
         pending.reset();

@@ -214,7 +214,9 @@ void PauseMenu::ExitToMenuSingle_Confirmed() {
 }
 
 void PauseMenu::GamePlayTutorial_Confirmed() {
-    if (!SingletonManager::Instance().Main()->GameIdle) return;
+    // A game in its intro has not begun, so nothing on its board can be moving.
+    SingletonManager& scene = SingletonManager::Instance();
+    if (!scene.Main()->GameIdle && !scene.CanvasManager()->IsIntroPending()) return;
     LeaveFor(SceneCommandEnum::LoadGameSingle);
     GameData::SingleInstance().TutorialMode = true;
 }

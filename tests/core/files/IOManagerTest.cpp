@@ -131,10 +131,12 @@ TEST_F(GameFiles, NoFailedRestoreOrSaveLetsADamagedProfileTakeTheBackupsPlace) {
             host.files.Write(UserPrefBackupFile, EncodeRecord(UserPref{.Gems = 10}));
             host.files.Write(UserPrefFile, "damaged");
             Relaunch();
-            // The user file and the backup are read before the backup is copied back.
-            host.faults.FailAt(restoreStep > 0 ? 2 + restoreStep : 0, fault);
-            EXPECT_EQ(CurrentProfile().Gems, 10);
+            host.faults.FailAt(restoreStep, fault);
+            Data();
             const bool restoreStruck = host.faults.HasStruck();
+            // A process that is gone does nothing more, and the next launch restores without a fault.
+            if (restoreStruck && fault == FileFault::ProcessGone) Relaunch();
+            EXPECT_EQ(CurrentProfile().Gems, 10);
 
             CurrentProfile().Gems += 5;
             host.faults.FailAt(saveStep, fault);
