@@ -51,18 +51,24 @@ bool Beat(int& best, int score) {
     return true;
 }
 
-/// Where the profile keeps the best of a game in `mode`: Play has one per theme, Time Rush one for both, and
-/// Move Mode none.
-int* BestOf(UserPref& profile, GameModeEnum mode) {
+/// The best that a finished game is measured against, and whether the game may take its place.
+struct BestOfGame {
+    int* score = nullptr;
+    bool raisable = false;
+};
+
+/// Play keeps a best per theme; Time Rush one for both themes, which only the classic theme raises; Move Mode
+/// none.
+BestOfGame BestOf(UserPref& profile, GameModeEnum mode) {
     switch (mode) {
         case GameModeEnum::Normal:
-            return profile.IsWinter() ? &profile.UserHighScore_Winter : &profile.UserHighScore;
+            return {profile.IsWinter() ? &profile.UserHighScore_Winter : &profile.UserHighScore, true};
         case GameModeEnum::TimeBased:
-            return &profile.UserTimedHighScore;
+            return {&profile.UserTimedHighScore, !profile.IsWinter()};
         case GameModeEnum::MoveBased:
-            return nullptr;
+            return {};
     }
-    return nullptr;
+    return {};
 }
 
 void SendToLeaderboard(int score) {
@@ -132,13 +138,13 @@ GameResult ScoreManager::SaveScoreOnLevelEnd() {
     const GameData& data = GameData::SingleInstance();
     UserPref& profile = CurrentProfile();
     GameResult result{.score = data.CurrentScore};
-    int* const best = BestOf(profile, data.GameMode);
-    if (best) {
-        result.best = *best;
-        result.newBest = Beat(*best, result.score);
+    const BestOfGame best = BestOf(profile, data.GameMode);
+    if (best.score) {
+        result.best = *best.score;
+        result.newBest = best.raisable && Beat(*best.score, result.score);
     }
     if (result.newBest) {
-        if (best == &profile.UserHighScore) {
+        if (best.score == &profile.UserHighScore) {
             profile.UserHighScoreLastBeaten = Time::LocalDate();
             profile.UserHighScoreSentToServer = false;
         }

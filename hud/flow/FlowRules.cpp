@@ -60,8 +60,10 @@ float CrashTargetX(int width, float x) {
 
 Verdict RateScore(const GameResult& result) {
     if (result.newBest) return kNewBest;
-    // A mode without a best has nothing to measure against.
-    if (!result.best || *result.best <= 0 || result.score <= 0) return kFallBack;
+    // A mode without a best has nothing to measure against, and a score above a best that it may not replace
+    // was not close to it.
+    if (!result.best || *result.best <= 0 || result.score <= 0 || result.score > *result.best)
+        return kFallBack;
     const float rating = static_cast<float>(result.score) / static_cast<float>(*result.best);
     const auto band =
         std::ranges::find_if(kShortOfTheBest, [&](const Band& any) { return rating > any.above; });

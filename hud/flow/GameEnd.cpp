@@ -111,8 +111,7 @@ void GUIManager::FindAndAnimateCrashedBlocksForRevival() {
 void GUIManager::ShowRevivalOption() {
     Log::Info("Show Revival Offer");
     SetGameRunning(false);
-    Single<RevivalBackKey>().loan =
-        BackButtonAction::SingleInstance().Lend([this] { CancelRevivalOption(); });
+    BackButtonAction::SingleInstance().Lend(Single<RevivalBackKey>().loan, [this] { CancelRevivalOption(); });
     Canvases().ShowRevivalOfferPopup();
 }
 

@@ -3,7 +3,6 @@
 #include "core/sound/SoundTrigger.h"
 #include "engine/scene/Describer.h"
 #include "progression/ranks/DialogCongratulations.h"
-#include "progression/ranks/XPRankCircle.h"
 #include "ui/dialogs/UILoader.h"
 #include "ui/dialogs/UIPrefabs.h"
 
@@ -45,10 +44,7 @@ void DialogChestBox::init(CongratulationQueue cards, int rank, int gems) {
     giftedDiamond = gems;
     imgChestClosed->SetActive(true);
     imgChestOpen->SetActive(false);
-    SetOnHideCompleteAction([] {
-        SoundTrigger::Instance().StopChestOpeningBg();
-        LeadBackKeyHomeAfterDialog();
-    });
+    SetOnHideCompleteAction([] { SoundTrigger::Instance().StopChestOpeningBg(); });
     SoundTrigger::Instance().StartChestOpeningBg();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/base/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Describer.h"
-#include "ui/dialogs/BackButtonAction.h"
+#include "ui/dialogs/UILoader.h"
 
 namespace tumbra {
 
@@ -35,7 +35,7 @@ void SteppedDialog::Run(Step step) {
 }
 
 void SteppedDialog::LetBackKeySpeedUp() {
-    BackButtonAction::SingleInstance().SetOverrideAction([self = Handle(*this)] {
+    UILoader::Instance().LendBackKey(*this, [self = Handle(*this)] {
         if (self) self->SpeedUp();
     });
 }

@@ -5,7 +5,6 @@
 
 #include "core/SingletonManager.h"
 #include "core/sound/SoundTrigger.h"
-#include "core/util/DelayExecute.h"
 #include "core/wallet/FinancialHelper.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Image.h"
@@ -24,18 +23,15 @@ namespace tumbra {
 namespace {
 
 constexpr float kFillSeconds = 1.5f;
-constexpr float kBackKeyDelay = 0.01f;
 
+/// What the back key does on the game-over page whenever nothing in front holds it, from the end of the XP
+/// dialog on.
 void LeadBackKeyHome() {
-    BackButtonAction::SingleInstance().SetOverrideAction(
+    BackButtonAction::SingleInstance().SetDefaultAction(
         [] { SingletonManager::Instance().GuiEventListener()->GoHome(); });
 }
 
 }  // namespace
-
-void LeadBackKeyHomeAfterDialog() {
-    DelayExecute::ShowAfter(LeadBackKeyHome, kBackKeyDelay);
-}
 
 TUMBRA_COMPONENT(XPRankCircle);
 
@@ -89,11 +85,12 @@ void XPRankCircle::ShowRankUpAndDiamondGift(int unlockedRank, int gems) {
 }
 
 void XPRankCircle::ShowRankAnim(int oldRank, int oldXP, int newRank, int newXP, int increment) {
-    BackButtonAction::SingleInstance().DeleteOverrideAction();
+    // A dialog that is still open over the page, such as one opened while the board was eaten, keeps its back
+    // key under the XP dialog's.
     auto& dialog = UILoader::Instance().LoadUI(UIPrefabs::panelRankCircleStandalone)->Get<DialogXPRank>();
     dialog.SetOnHideCompleteAction([self = Handle(*this), rankUp = oldRank != newRank] {
         LeadBackKeyHome();
-        rankUp ? self->ShowClosedChest() : LeadBackKeyHomeAfterDialog();
+        if (rankUp) self->ShowClosedChest();
     });
     dialog.init(oldRank, oldXP, newRank, newXP, increment);
 }

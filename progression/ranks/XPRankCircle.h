@@ -46,8 +46,4 @@ private:
     int giftedDiamond = 0;
 };
 
-/// For a hide-end action on the game-over page. It waits a moment, because the last dialog to leave the stack
-/// clears the back key.
-void LeadBackKeyHomeAfterDialog();
-
 }  // namespace tumbra

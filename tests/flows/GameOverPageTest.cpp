@@ -9,6 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/text/Text.h"
 #include "hud/flow/FlowRules.h"
+#include "progression/ranks/CongratulationKind.h"
 #include "tests/flows/MenuTest.h"
 #include "tools/drive/BoardPlay.h"
 #include "ui/loader/SceneRouting.h"
@@ -18,14 +19,21 @@ namespace tumbra {
 namespace {
 
 using ::testing::Contains;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class GameOverPage : public MenuTest {
 protected:
-    /// As the player's first game, which offers no revival.
+    /// As the player's first game, which offers no revival and no tip card. The winter page of the home
+    /// screen offers Play alone, so another mode in winter is started as the other page would start it.
     void StartFirstGame(GameModeEnum mode = GameModeEnum::Normal) {
+        CurrentProfile().Count_TotalGameStart = 0;
         CurrentProfile().Count_TotalGameEnd = 0;
         SaveProfile();
-        StartGame(mode);
+        if (mode == GameModeEnum::Normal || !CurrentProfile().IsWinter()) return StartGame(mode);
+        Do(fmt::format("play {}", NameOf(mode)));
+        AwaitMyTurn();
     }
 
     /// One drag drops a brick into the gap of the bottom row, which clears it. Answers the score.
@@ -115,20 +123,28 @@ TEST_F(GameOverPage, EachModeRaisesOnlyItsOwnBestAndOnlyAStoredBestIsCalledNew) 
     using enum GameModeEnum;
     const struct {
         GameModeEnum mode;
-        bool scores;
+        bool winter, scores;
         bool raisesPlayBest, raisesTimedBest;
     } cases[] = {
-        {MoveBased, true, false, false},
-        {TimeBased, true, false, true},
-        {Normal, true, true, false},
-        {Normal, false, false, false},
+        {MoveBased, false, true, false, false},
+        {TimeBased, false, true, false, true},
+        {Normal, false, true, true, false},
+        {Normal, false, false, false, false},
+        // Measured against the timed best, which only the classic theme raises. Last, since the home screen
+        // stays on its winter page.
+        {TimeBased, true, true, false, false},
     };
-    for (const auto& [mode, scores, raisesPlayBest, raisesTimedBest] : cases) {
-        SCOPED_TRACE(fmt::format("{}, {}", NameOf(mode), scores ? "a row cleared" : "no points"));
+    CurrentProfile().ShamanRank = kWinterRank;
+    for (const auto& [mode, winter, scores, raisesPlayBest, raisesTimedBest] : cases) {
+        SCOPED_TRACE(fmt::format("{}{}, {}", NameOf(mode), winter ? " in winter" : "",
+                                 scores ? "a row cleared" : "no points"));
         // No best anywhere, nor one waiting to be merged.
         CurrentProfile().UserHighScore = 0;
         CurrentProfile().UserTimedHighScore = 0;
+        CurrentProfile().UserHighScore_Winter = 0;
         StoredSettings::DeleteKey(Constants::StoredSettingKey::TempHighScore_Classic);
+        StoredSettings::DeleteKey(Constants::StoredSettingKey::TempHighScore_Winter);
+        CurrentProfile().CurrentActiveTheme = winter ? Constants::kWinterTheme : "";
         StartFirstGame(mode);
         const int score = scores ? ClearARow() : 0;
         Lose();
@@ -137,8 +153,12 @@ TEST_F(GameOverPage, EachModeRaisesOnlyItsOwnBestAndOnlyAStoredBestIsCalledNew) 
         const bool newBest = raisesPlayBest || raisesTimedBest;
         EXPECT_EQ(bool(FindObject("imgNewBest")), newBest);
         EXPECT_EQ(PraisesANewBest(), newBest);
-        // Move Mode has no best to show.
-        EXPECT_EQ(PageText().ends_with(BestLine(score)), mode != MoveBased) << PageText();
+        // Move Mode has no best to show; the others show the best as it stands now.
+        if (mode == MoveBased) {
+            EXPECT_THAT(PageText(), Not(HasSubstr(Localized("txt_BestScore"))));
+        } else {
+            EXPECT_THAT(PageText(), EndsWith(BestLine(newBest ? score : 0)));
+        }
 
         TapWhenReady("btnGameOverFullHome");
         AwaitScene(Scenes::kHome);
@@ -146,11 +166,28 @@ TEST_F(GameOverPage, EachModeRaisesOnlyItsOwnBestAndOnlyAStoredBestIsCalledNew) 
         EXPECT_THAT(Texts(), Contains(BestLine(playBest)));
         EXPECT_EQ(CurrentProfile().UserHighScore, playBest);
         EXPECT_EQ(CurrentProfile().UserTimedHighScore, raisesTimedBest ? score : 0);
+        EXPECT_EQ(CurrentProfile().UserHighScore_Winter, 0);
     }
 }
 
 TEST_F(GameOverPage, TheBackKeyLeadsHomeOnceEveryDialogOverThePageHasClosed) {
     const auto nothing = [] {};
+    const auto piggyPromptDue = [] {
+        CurrentProfile().PiggyBankAmount = 500;
+        CurrentProfile().PiggyBankOfferEndDate = Time::LocalDate() + std::chrono::hours(100);
+        CurrentProfile().PiggyPopupLastShown = {};
+        CurrentProfile().PiggyPopupPromptState = 0;
+    };
+    // Over the page, once the XP dialog has gone.
+    const auto piggyAlone = [this] {
+        Await(
+            "the piggy bank alone over the page",
+            [] {
+                return FindObject("CanvasGameOverFull") &&
+                       Dialogs() == std::vector<std::string>{"pnlPiggyPanelOverlay"};
+            },
+            30);
+    };
     const struct {
         const char* way;
         std::function<void()> prepare, open;
@@ -162,17 +199,14 @@ TEST_F(GameOverPage, TheBackKeyLeadsHomeOnceEveryDialogOverThePageHasClosed) {
              TapWhenReady("pnlGameOverFullShamanHolder");
          },
          true},
-        {"the piggy bank's prompt at the end, closed once the page has given its XP",
-         [] {
-             CurrentProfile().PiggyBankAmount = 500;
-             CurrentProfile().PiggyBankOfferEndDate = Time::LocalDate() + std::chrono::hours(100);
+        {"the piggy bank's prompt at the end, closed by its button", piggyPromptDue, piggyAlone, false},
+        {"the piggy bank's prompt at the end, closed by the key", piggyPromptDue, piggyAlone, true},
+        {"the piggy bank opened while the board is eaten, closed by the key", nothing,
+         [&] {
+             TapWhenReady("btnPiggy");
+             piggyAlone();
          },
-         [this] {
-             Await(
-                 "the prompt alone",
-                 [] { return Dialogs() == std::vector<std::string>{"pnlPiggyPanelOverlay"}; }, 30);
-         },
-         false},
+         true},
         {"the offer", nothing,
          [this] {
              ReachGameOverPage();
@@ -190,6 +224,7 @@ TEST_F(GameOverPage, TheBackKeyLeadsHomeOnceEveryDialogOverThePageHasClosed) {
         driver.Wait(0.5);
         closeByKey ? driver.Back() : driver.Tap("btnClose");
         Await("the page alone", [] { return Dialogs().empty(); });
+        ASSERT_TRUE(FindObject("CanvasGameOverFull"));
 
         driver.Back();
         AwaitScene(Scenes::kHome);

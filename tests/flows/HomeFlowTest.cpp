@@ -180,6 +180,18 @@ TEST_F(HomeFlow, APanelOfTheBarTakesTheBackKeyAgainOnceTheShopOverItHasClosed) {
     EXPECT_EQ(driver.Quits(), 1);
 }
 
+TEST_F(HomeFlow, AFailedLoginClosesTheFriendsBoardAndItsMessageLeavesBackQuitting) {
+    TapWhenReady("BtnFacebook");
+    TapWhenReady("btnSandboxClose");
+    Await("the message", [] { return Dialogs() == std::vector<std::string>{"panelInfo"}; });
+    EXPECT_THAT(Buttons(), Not(Contains("btnCloseBottomMenu")));
+    driver.Back();
+    Await("the message closed", [] { return Dialogs().empty(); });
+
+    driver.Back();
+    EXPECT_EQ(driver.Quits(), 1);
+}
+
 TEST_F(HomeFlow, TheSwitchesFlipOnEveryTapAndOutlastTheRun) {
     driver.Tap("btnSettings");
     AwaitScene(Scenes::kSettings);

@@ -17,8 +17,8 @@ TEST(FlowRules, RatesAScoreByItsShareOfTheBestAndPraisesOnlyAStoredNewBest) {
                  {{50, 100, false}, "GameOverHighScore20Percent_"},
                  {{20, 100, false}, "GameOverFallBack_"},
                  {{0, 0, false}, "GameOverFallBack_"},
-                 // A score above what it is measured against, but stored nowhere, is no new best.
-                 {{101, 100, false}, "GameOverHighScore90Percent_"},
+                 // A score above a best that it may not replace is neither a new best nor close to one.
+                 {{101, 100, false}, "GameOverFallBack_"},
                  {{24, std::nullopt, false}, "GameOverFallBack_"}};
     for (const auto& [result, prefix] : cases) {
         EXPECT_EQ(RateScore(result).prefix, prefix)

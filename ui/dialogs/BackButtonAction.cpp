@@ -1,5 +1,8 @@
 #include "ui/dialogs/BackButtonAction.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/util/SafetyAction.h"
 #include "engine/base/Log.h"
 #include "engine/base/Registry.h"
@@ -19,11 +22,6 @@ struct CurrentBackKey {
 
 TUMBRA_COMPONENT(BackButtonAction);
 
-void BackButtonAction::Loan::TakeOver(Loan earlier) {
-    replaced = std::move(earlier.replaced);
-    replacedSetter = earlier.replacedSetter;
-}
-
 BackButtonAction& BackButtonAction::SingleInstance() {
     Handle<BackButtonAction>& instance = Single<CurrentBackKey>().instance;
     if (!instance) instance = Object::Create("BackButtonAction").Add<BackButtonAction>();
@@ -36,20 +34,32 @@ void BackButtonAction::SetOverrideAction(Action action) {
     setter_ = ++Single<CurrentBackKey>().settings;
 }
 
-BackButtonAction::Loan BackButtonAction::Lend(Action action) {
-    Loan loan{.replaced = ActionToPerform, .replacedSetter = setter_};
+void BackButtonAction::Lend(std::optional<Loan>& loan, Action action) {
+    Lent lent{.replaced = ActionToPerform, .replacedSetter = setter_};
     SetOverrideAction(std::move(action));
-    loan.setter = setter_;
-    return loan;
+    lent.setter = setter_;
+    loans_.push_back(std::move(lent));
+    std::optional<Loan> earlier = std::exchange(loan, Loan{setter_});
+    GiveBack(earlier);
 }
 
 void BackButtonAction::GiveBack(std::optional<Loan>& loan) {
     if (!loan) return;
-    if (setter_ == loan->setter) {
-        ActionToPerform = std::move(loan->replaced);
-        setter_ = loan->replacedSetter;
+    const int setter = std::exchange(loan, std::nullopt)->setter;
+    // A loan of another scene's key has nothing here.
+    const auto ending = std::ranges::find(loans_, setter, &Lent::setter);
+    if (ending == loans_.end()) return;
+    Lent ended = std::move(*ending);
+    loans_.erase(ending);
+    if (setter_ == setter) {
+        ActionToPerform = std::move(ended.replaced);
+        setter_ = ended.replacedSetter;
+        return;
     }
-    loan.reset();
+    const auto over = std::ranges::find(loans_, setter, &Lent::replacedSetter);
+    if (over == loans_.end()) return;
+    over->replaced = std::move(ended.replaced);
+    over->replacedSetter = ended.replacedSetter;
 }
 
 void BackButtonAction::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -13,15 +14,9 @@ class BackButtonAction : public Component {
 public:
     using Action = std::function<void()>;
 
-    /// What an override replaced, so that the modal thing that set it can give the key back when it goes.
+    /// An override that a modal thing set for as long as it stays in front.
     struct Loan {
-        Action replaced;
-        int replacedSetter = 0;
         int setter = 0;
-
-        /// Going on for `earlier`, which leaves before this one: this one then gives back what that one
-        /// replaced, not that one's own override.
-        void TakeOver(Loan earlier);
     };
 
     /// The scene's own, made on first use.
@@ -33,18 +28,27 @@ public:
     /// Drops the override. An open loan still gives back what it replaced.
     void DeleteOverrideAction() { ActionToPerform = nullptr; }
 
-    /// Sets the override and remembers what it replaced.
-    [[nodiscard]] Loan Lend(Action action);
-    /// Ends the loan, if one is open, and brings back what it replaced, unless the override has been set
-    /// again since: then it stays with whoever set it. Loans are given back in the reverse order of their
-    /// lending.
+    /// Sets the override for the holder of `loan` and remembers what it replaced. A loan that the holder had
+    /// already gives way to the new one, which then brings back what the earlier one replaced.
+    void Lend(std::optional<Loan>& loan, Action action);
+    /// Ends the loan, if one is open. While it still holds the key, what it replaced comes back; when another
+    /// loan was made over it, that one brings back what this one replaced once it ends; when the override was
+    /// set since without a loan, it stays with whoever set it. So loans may end in any order.
     void GiveBack(std::optional<Loan>& loan);
 
 private:
     void OnUpdate() override;
 
+    /// An open loan of this scene's key.
+    struct Lent {
+        int setter = 0;
+        Action replaced;
+        int replacedSetter = 0;
+    };
+
     Action SceneDefaultAction;
     Action ActionToPerform;
+    std::vector<Lent> loans_;
     /// Who set the override last. Each setting is numbered anew in the run, so a loan can tell whether the
     /// override is still its own, and a loan from another scene never is.
     int setter_ = 0;

@@ -64,12 +64,19 @@ Handle<Object> UILoader::LoadUIStatic(std::string_view path) {
 
 Handle<Object> UILoader::PushDialog(std::string_view dialogPath) {
     const Handle<Object> object = LoadUI(dialogPath);
-    // `LoadUI` stacks the dialog last.
-    if (object && object->Find<Dialog>()) {
-        dialogStack.back().backKey =
-            BackButtonAction::SingleInstance().Lend([self = Handle(*this)] { self->popDialog(); });
+    if (object) {
+        if (const Handle<Dialog> dialog = object->Find<Dialog>())
+            LendBackKey(*dialog, [self = Handle(*this)] { self->popDialog(); });
     }
     return object;
+}
+
+void UILoader::LendBackKey(const Dialog& dialog, BackButtonAction::Action action) {
+    const auto entry =
+        std::ranges::find_if(dialogStack, [&](const Entry& any) { return any.dialog.Get() == &dialog; });
+    if (entry == dialogStack.end())
+        return BackButtonAction::SingleInstance().SetOverrideAction(std::move(action));
+    BackButtonAction::SingleInstance().Lend(entry->backKey, std::move(action));
 }
 
 void UILoader::popDialog() {
@@ -87,8 +94,13 @@ void UILoader::RemoveDialog(const Dialog& dialog) {
     bool backKeyGivenBack = false;
     // One that was destroyed from outside would otherwise keep the back key for good.
     for (auto entry = dialogStack.begin(); entry != dialogStack.end();) {
-        const bool leaving = !entry->dialog || entry->dialog.Get() == &dialog;
-        entry = leaving ? Leave(entry, backKeyGivenBack) : std::next(entry);
+        if (entry->dialog && entry->dialog.Get() != &dialog) {
+            ++entry;
+            continue;
+        }
+        backKeyGivenBack |= entry->backKey.has_value();
+        BackButtonAction::SingleInstance().GiveBack(entry->backKey);
+        entry = dialogStack.erase(entry);
     }
     if (!dialogStack.empty()) return;
     Guarded("UILoader::RemoveDialog", [backKeyGivenBack] {
@@ -96,22 +108,6 @@ void UILoader::RemoveDialog(const Dialog& dialog) {
         if (!backKeyGivenBack) BackButtonAction::SingleInstance().DeleteOverrideAction();
         FreezeDetect::Check();
     });
-}
-
-std::vector<UILoader::Entry>::iterator UILoader::Leave(std::vector<Entry>::iterator entry,
-                                                       bool& backKeyGivenBack) {
-    std::optional<BackButtonAction::Loan> backKey = std::move(entry->backKey);
-    const auto next = dialogStack.erase(entry);
-    if (!backKey) return next;
-    if (next == dialogStack.end()) {
-        BackButtonAction::SingleInstance().GiveBack(backKey);
-        backKeyGivenBack = true;
-    } else if (next->backKey) {
-        next->backKey->TakeOver(std::move(*backKey));
-    } else {
-        next->backKey = std::move(backKey);
-    }
-    return next;
 }
 
 std::vector<std::string> UILoader::DialogNames() const {

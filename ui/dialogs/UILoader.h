@@ -26,6 +26,8 @@ public:
     /// `LoadUI`, and the back key then hides the top dialog. Once the pushed dialogs have left, it does again
     /// what it did before the first of them came.
     Handle<Object> PushDialog(std::string_view dialogPath);
+    /// Gives the back key to `action` for as long as the stacked `dialog` stays.
+    void LendBackKey(const Dialog& dialog, BackButtonAction::Action action);
 
     /// Hides the top dialog, unless it is already leaving.
     void popDialog();
@@ -40,14 +42,11 @@ private:
     struct Entry {
         Handle<Dialog> dialog;
         std::string templateName;
-        /// What the back key did before this dialog took it, or before one under it that has left.
+        /// The back key, while this dialog holds it.
         std::optional<BackButtonAction::Loan> backKey;
     };
 
     void OnCreate() override;
-    /// Takes the entry off the stack and hands its back key on to the entry above it, or gives it back when
-    /// it was the top. Answers the entry that followed it.
-    std::vector<Entry>::iterator Leave(std::vector<Entry>::iterator entry, bool& backKeyGivenBack);
 
     std::vector<Entry> dialogStack;
 };

@@ -1,6 +1,5 @@
 #include "ui/gameover/PanelGameOver.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/SingletonManager.h"
@@ -87,10 +86,8 @@ void PanelGameOver::init(const GameResult& result, const std::string& message) {
     CountUp(result.score);
     txtGameOverFullHighScore->text = message;
     // Move Mode keeps no best, so it shows none.
-    if (result.best) {
-        txtGameOverFullHighScore->text +=
-            fmt::format("\n{}: {}", Localized("txt_BestScore"), std::max(result.score, *result.best));
-    }
+    if (const std::optional<int> best = result.BestNow())
+        txtGameOverFullHighScore->text += fmt::format("\n{}: {}", Localized("txt_BestScore"), *best);
     AwardXP(result.score);
 
     const bool winter = CurrentProfile().IsWinter();

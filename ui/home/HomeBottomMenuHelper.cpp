@@ -122,10 +122,8 @@ void HomeBottomMenuHelper::EnlargeBottomMenu() {
 // A dialog in front keeps the key.
 void HomeBottomMenuHelper::TakeBackKey() {
     if (UILoader::Instance().HasDialogShowing()) return;
-    BackButtonAction::Loan loan = BackButtonAction::SingleInstance().Lend([this] { ShowBottomMenu(); });
     // From one panel to the next, the key still gives back what it did before the first.
-    if (backKey) loan.TakeOver(std::move(*backKey));
-    backKey = std::move(loan);
+    BackButtonAction::SingleInstance().Lend(backKey, [this] { ShowBottomMenu(); });
 }
 
 void HomeBottomMenuHelper::ReturnBackKey() {

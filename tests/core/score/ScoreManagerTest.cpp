@@ -33,7 +33,7 @@ TEST_F(HighScoreTest, EachThemeAndModeKeepsItsOwn) {
     } cases[]{
         {"", Normal, 150, {150, 100, 100}},       {"", Normal, 100, {100, 100, 100}},
         {"", TimeBased, 150, {100, 150, 100}},    {"", MoveBased, 150, {100, 100, 100}},
-        {"winter", Normal, 150, {100, 100, 150}}, {"winter", TimeBased, 150, {100, 150, 100}},
+        {"winter", Normal, 150, {100, 100, 150}}, {"winter", TimeBased, 150, {100, 100, 100}},
     };
     for (const auto& [theme, mode, score, normalTimedWinter] : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", theme, NameOf(mode), score));
