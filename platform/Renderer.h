@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/TexelAlphas.h"
+#include "platform/TexelVersions.h"
 
 namespace tumbra::platform {
 
@@ -49,7 +50,7 @@ struct Vertex {
 
 enum class Blend { Alpha, Add };
 
-/// Tells apart what the device shows at different times: no two are ever the same.
+/// Tells apart what the device holds at different times: no two are ever the same.
 inline std::uint64_t NextVersion() {
     static std::atomic<std::uint64_t> last{0};
     return ++last;
@@ -58,7 +59,8 @@ inline std::uint64_t NextVersion() {
 /// A picture on the graphics device, transparent at first. It must not outlive its renderer.
 class Texture {
 public:
-    Texture(int width, int height) : width_(width), height_(height), alphas_(width, height) {}
+    Texture(int width, int height)
+        : width_(width), height_(height), alphas_(width, height), versions_(width, height, id_) {}
     virtual ~Texture() = default;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -66,10 +68,12 @@ public:
     void Update(int x, int y, const Bitmap& pixels) {
         Write(x, y, pixels);
         alphas_.Update(x, y, pixels);
-        version_ = NextVersion();
+        versions_.Update({x, y, pixels.width, pixels.height}, NextVersion());
     }
-    /// Changes with every update: no other texture, made before or after, shares it.
-    std::uint64_t Version() const { return version_; }
+    /// No other texture, made before or after, shares it.
+    std::uint64_t Id() const { return id_; }
+    /// When the pixels changed, of which these are a part.
+    const TexelVersions& Versions() const { return versions_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     /// Which of its pixels are wholly opaque, and which wholly clear.
@@ -79,10 +83,11 @@ protected:
     virtual void Write(int x, int y, const Bitmap& pixels) = 0;
 
 private:
+    std::uint64_t id_ = NextVersion();
     int width_;
     int height_;
     TexelAlphas alphas_;
-    std::uint64_t version_ = NextVersion();
+    TexelVersions versions_;
 };
 
 /// Draws textured triangles, and turns picture files into pixels and back.
@@ -97,8 +102,9 @@ public:
     /// device's memory. It is 0 while nothing is kept, and no other frame shares it.
     virtual std::uint64_t FrameVersion() const = 0;
     /// Starts drawing the whole frame. Each pixel must be filled or drawn over opaquely, since it holds
-    /// whatever it held before.
-    virtual void BeginFrame() = 0;
+    /// whatever it held before. A frame that need not be kept, for the next one to draw over, may go straight
+    /// to the screen, and then nothing is kept.
+    virtual void BeginFrame(bool keep) = 0;
     /// Starts drawing a part of the kept frame again, as `BeginFrame` does the whole, and cuts every draw off
     /// at it until the next start.
     virtual void BeginPart(PixelRect part) = 0;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Renderer.h"
 
 namespace tumbra::platform {
@@ -13,6 +17,42 @@ constexpr std::uint8_t kOpaque = 255;
 std::uint64_t BitsFrom(int first, int last) {
     const std::uint64_t upTo = last == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last + 1)) - 1;
     return upTo & ~((std::uint64_t{1} << first) - 1);
+}
+
+struct AlphaBits {
+    std::uint64_t opaque = 0;
+    std::uint64_t clear = 0;
+};
+
+/// A bit for each of up to 64 pixels, the first the lowest.
+AlphaBits BitsOf(const Rgba* pixels, int count) {
+    AlphaBits bits;
+    int index = 0;
+#if defined(__SSE2__)
+    // Sixteen pixels at a time: their alphas, the top byte of each, packed into one register and compared.
+    constexpr int kAtOnce = 16;
+    for (; index + kAtOnce <= count; index += kAtOnce) {
+        const auto alphasOf = [&](int quarter) {
+            constexpr int kAlphaShift = 24;
+            // NOLINTNEXTLINE(*-reinterpret-cast): four pixels of four bytes, read unaligned.
+            const auto* four = reinterpret_cast<const __m128i*>(pixels + index) + quarter;
+            return _mm_srli_epi32(_mm_loadu_si128(four), kAlphaShift);
+        };
+        const __m128i alphas = _mm_packus_epi16(_mm_packs_epi32(alphasOf(0), alphasOf(1)),
+                                                _mm_packs_epi32(alphasOf(2), alphasOf(3)));
+        const auto opaque =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(alphas, _mm_set1_epi8(-1))));
+        const auto clear =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(alphas, _mm_setzero_si128())));
+        bits.opaque |= std::uint64_t{opaque} << index;
+        bits.clear |= std::uint64_t{clear} << index;
+    }
+#endif
+    for (; index < count; ++index) {
+        bits.opaque |= std::uint64_t{pixels[index].a == kOpaque} << index;
+        bits.clear |= std::uint64_t{pixels[index].a == 0} << index;
+    }
+    return bits;
 }
 
 }  // namespace
@@ -27,14 +67,19 @@ TexelAlphas::TexelAlphas(int width, int height)
 
 void TexelAlphas::Update(int x, int y, const Bitmap& pixels) {
     const PixelRect area = Intersection({x, y, pixels.width, pixels.height}, {0, 0, width_, height_});
+    const int right = area.x + area.width;
     for (int row = area.y; row < area.y + area.height; ++row) {
-        const Rgba* source = &pixels.pixels[static_cast<std::size_t>((row - y) * pixels.width + area.x - x)];
+        const Rgba* source = pixels.pixels.data() + static_cast<std::ptrdiff_t>(row - y) * pixels.width - x;
         const auto rowStart = static_cast<std::size_t>(row * wordsPerRow_);
-        for (int column = area.x; column < area.x + area.width; ++column, ++source) {
-            const std::uint64_t bit = std::uint64_t{1} << (column % kBitsPerWord);
-            const std::size_t word = rowStart + static_cast<std::size_t>(column / kBitsPerWord);
-            opaque_[word] = source->a == kOpaque ? opaque_[word] | bit : opaque_[word] & ~bit;
-            clear_[word] = source->a == 0 ? clear_[word] | bit : clear_[word] & ~bit;
+        // A word at a time: its bits from the pixels, merged with those outside the area.
+        for (int start = area.x - area.x % kBitsPerWord; start < right; start += kBitsPerWord) {
+            const int from = std::max(start, area.x);
+            const int to = std::min(start + kBitsPerWord, right);
+            const AlphaBits bits = BitsOf(source + from, to - from);
+            const std::uint64_t within = BitsFrom(from - start, to - 1 - start);
+            const std::size_t word = rowStart + static_cast<std::size_t>(start / kBitsPerWord);
+            opaque_[word] = (opaque_[word] & ~within) | (bits.opaque << (from - start));
+            clear_[word] = (clear_[word] & ~within) | (bits.clear << (from - start));
         }
     }
 }

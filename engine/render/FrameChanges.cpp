@@ -16,14 +16,15 @@ using platform::Vertex;
 
 /// A frame redrawn in more parts than this costs more in draw calls than it saves in pixels.
 constexpr std::size_t kMostParts = 6;
-/// A batch is drawn in at most so many rectangles, for the same reason.
+/// A batch is drawn in at most so many rectangles, for the same reason, and the background filled in so many.
 constexpr std::size_t kMostShownRects = 4;
-/// Two rectangles that one of at most so many more pixels would cover are drawn as that one: a draw call
-/// costs about as much as filling them.
-constexpr int kFreeJoinPixels = 4096;
-constexpr int kFreeJoinTiles = kFreeJoinPixels / (FrameChanges::kTileSide * FrameChanges::kTileSide);
-/// Parts that cover more of the screen than this are drawn as a whole frame, in fewer draw calls.
-constexpr float kMostPartsShare = 0.6f;
+/// A frame that would take more draw calls has each batch drawn in one rectangle, and fewer parts.
+constexpr int kMostDrawCalls = 40;
+/// What a draw call costs beyond its pixels, as many pixels drawn.
+constexpr double kPixelsPerCall = 4096;
+/// Two rectangles that one of at most so many more tiles would cover are drawn as that one, in fewer calls.
+constexpr int kFreeJoinTiles =
+    static_cast<int>(kPixelsPerCall) / (FrameChanges::kTileSide * FrameChanges::kTileSide);
 
 constexpr std::uint64_t kSeed = 0x243F6A8885A308D3;
 
@@ -91,6 +92,10 @@ constexpr float kUvTolerance = 1e-6f;
 
 constexpr std::uint8_t kOpaque = 255;
 
+double AreaOf(const PixelRect& rect) {
+    return rect.IsEmpty() ? 0 : static_cast<double>(rect.width) * static_cast<double>(rect.height);
+}
+
 }  // namespace
 
 const FrameChanges::Plan& FrameChanges::Compare(const DrawList& list, platform::Rgba background, int width,
@@ -111,22 +116,29 @@ const FrameChanges::Plan& FrameChanges::Compare(const DrawList& list, platform::
     runs_.clear();
     if (!isSameSize) lastRuns_.clear();
     Hash(list.Batches());
-    FindShown(list.Batches());
     FindBackground();
+    FindShown(list.Batches(), kMostShownRects);
+    if (CallsWithin({0, 0, width, height}) > kMostDrawCalls) FindShown(list.Batches(), 1);
 
     plan_.parts.clear();
     plan_.kind = Plan::Kind::Whole;
-    if (!isLastKept || !isSameSize) return plan_;
+    plan_.changesMostly = true;
+    if (!isSameSize) return plan_;
     const auto isChanged = [this](int column, int row) {
         return hashes_[Index(column, row)] != lastHashes_[Index(column, row)];
     };
     FindTileBoxes({0, 0, columns_, rows_}, isChanged, kFreeJoinTiles, boxes_);
     if (boxes_.empty()) {
         plan_.kind = Plan::Kind::Nothing;
-        return plan_;
+    } else {
+        joiner_.Join(boxes_, kMostParts, kFreeJoinTiles);
+        PlanParts();
     }
-    joiner_.Join(boxes_, kMostParts, kFreeJoinTiles);
-    PlanParts();
+    plan_.changesMostly = plan_.kind == Plan::Kind::Whole;
+    if (!isLastKept) {
+        plan_.kind = Plan::Kind::Whole;
+        plan_.parts.clear();
+    }
     return plan_;
 }
 
@@ -138,8 +150,7 @@ std::span<const Vertex> FrameChanges::CornersOf(const Batch& batch, std::size_t 
 void FrameChanges::Hash(std::span<const Batch> batches) {
     int sequence = 0;
     for (const Batch& batch : batches) {
-        // A version tells apart every texture, and all that each has held.
-        std::uint64_t hash = Mix(kSeed, batch.texture->Version());
+        std::uint64_t hash = Mix(kSeed, batch.texture->Id());
         hash = Mix(hash, static_cast<std::uint64_t>(batch.blend));
         if (batch.clip) {
             hash = Mix(Mix(hash, Pack(batch.clip->x, batch.clip->y)),
@@ -152,11 +163,14 @@ void FrameChanges::Hash(std::span<const Batch> batches) {
 }
 
 void FrameChanges::HashQuad(const Batch& batch, std::size_t quad, std::uint64_t hash, int sequence) {
-    for (const Vertex& corner : CornersOf(batch, quad)) {
+    const std::span<const Vertex> corners = CornersOf(batch, quad);
+    for (const Vertex& corner : corners) {
         hash = Mix(hash, Pack(corner.x, corner.y));
         hash = Mix(hash, Pack(corner.u, corner.v));
         hash = Mix(hash, std::bit_cast<std::uint32_t>(corner.color));
     }
+    // What the texture held there, which changes, for one, when art is placed anew on an emptied atlas page.
+    hash = Mix(hash, batch.texture->Versions().Within(TexelsOf(corners, *batch.texture)));
     const std::size_t first = drawnTiles_.size();
     if (const auto known = lastRuns_.find(hash); known != lastRuns_.end()) {
         const auto [start, end] = known->second;
@@ -196,8 +210,9 @@ void FrameChanges::FindDrawnTiles(const Batch& batch, std::size_t quad) {
     });
 }
 
-void FrameChanges::FindShown(std::span<const Batch> batches) {
+void FrameChanges::FindShown(std::span<const Batch> batches, std::size_t mostRects) {
     isShown_.assign(hashes_.size(), 0);
+    densities_.clear();
     plan_.shown.clear();
     plan_.shownStarts.assign(1, 0);
     plan_.quadsShown.clear();
@@ -220,14 +235,22 @@ void FrameChanges::FindShown(std::span<const Batch> batches) {
             around = around.Around(quadShown);
         }
         plan_.quadStarts.push_back(plan_.quadsShown.size());
+        double drawn = 0;
+        for (std::size_t quad = 0; quad < batch.quadBounds.size(); ++quad) {
+            drawn += AreaOf(Intersection(batch.quadBounds[quad],
+                                         plan_.quadsShown[sequence - batch.quadBounds.size() + quad]));
+        }
         FindTileBoxes(
             around, [this](int column, int row) { return isShown_[Index(column, row)] != 0; }, kFreeJoinTiles,
             boxes_);
-        joiner_.Join(boxes_, kMostShownRects, kFreeJoinTiles);
+        joiner_.Join(boxes_, mostRects, kFreeJoinTiles);
+        double shown = 0;
         for (const TileBox& box : boxes_) {
             plan_.shown.push_back(Pixels(box));
+            shown += AreaOf(plan_.shown.back());
         }
         plan_.shownStarts.push_back(plan_.shown.size());
+        densities_.push_back(shown > 0 ? drawn / shown : 0);
         for (int row = around.top; row < around.bottom; ++row) {
             std::fill_n(isShown_.begin() + static_cast<std::ptrdiff_t>(Index(around.left, row)),
                         around.right - around.left, 0);
@@ -245,6 +268,21 @@ void FrameChanges::FindBackground() {
     }
 }
 
+PixelRect FrameChanges::TexelsOf(std::span<const Vertex> corners, const platform::Texture& texture) {
+    const Vec2 size(texture.Width(), texture.Height());
+    Vec2 least(std::numeric_limits<float>::infinity());
+    Vec2 most(-std::numeric_limits<float>::infinity());
+    for (const Vertex& corner : corners) {
+        least = glm::min(least, Vec2(corner.u, corner.v));
+        most = glm::max(most, Vec2(corner.u, corner.v));
+    }
+    // Filtering reads the texel on either side of a place between two.
+    const glm::ivec2 first = glm::ivec2(glm::floor(least * size - 0.5f));
+    const glm::ivec2 last = glm::ivec2(glm::floor(most * size - 0.5f)) + 1;
+    return Intersection({first.x, first.y, last.x - first.x + 1, last.y - first.y + 1},
+                        {0, 0, texture.Width(), texture.Height()});
+}
+
 std::optional<FrameChanges::TextureMap> FrameChanges::MapOf(std::span<const Vertex> corners,
                                                             const platform::Texture& texture) {
     const auto at = [&](std::size_t index) { return Vec2(corners[index].x, corners[index].y); };
@@ -257,17 +295,7 @@ std::optional<FrameChanges::TextureMap> FrameChanges::MapOf(std::span<const Vert
     if (!isParallelogram || alongS.x * alongT.y - alongS.y * alongT.x == 0) return std::nullopt;
 
     const Vec2 size(texture.Width(), texture.Height());
-    Vec2 least = uvAt(0);
-    Vec2 most = uvAt(0);
-    for (std::size_t index = 1; index < corners.size(); ++index) {
-        least = glm::min(least, uvAt(index));
-        most = glm::max(most, uvAt(index));
-    }
-    // Filtering reads the texel on either side of a place between two.
-    const glm::ivec2 first = glm::ivec2(glm::floor(least * size - 0.5f));
-    const glm::ivec2 last = glm::ivec2(glm::floor(most * size - 0.5f)) + 1;
-    const PixelRect all = Intersection({first.x, first.y, last.x - first.x + 1, last.y - first.y + 1},
-                                       {0, 0, texture.Width(), texture.Height()});
+    const PixelRect all = TexelsOf(corners, texture);
     // From a pixel to its shares of the two edges, and on to texels.
     const float determinant = alongS.x * alongT.y - alongS.y * alongT.x;
     const Vec2 uvS = (uvAt(1) - uvAt(0)) * size;
@@ -340,18 +368,104 @@ PixelRect FrameChanges::Pixels(const TileBox& box) const {
 }
 
 void FrameChanges::PlanParts() {
-    float area = 0;
+    const PixelRect screen{0, 0, width_, height_};
+    JoinCheaperParts();
+    // Drawn in parts, the frame is kept, and copied to the screen whole.
+    double inParts = AreaOf(screen);
     for (const TileBox& box : boxes_) {
-        const PixelRect part = Pixels(box);
-        plan_.parts.push_back(part);
-        area += static_cast<float>(part.width) * static_cast<float>(part.height);
+        plan_.parts.push_back(Pixels(box));
+        inParts += CostWithin(plan_.parts.back());
     }
-    if (area > kMostPartsShare * static_cast<float>(width_) * static_cast<float>(height_)) {
-        plan_.kind = Plan::Kind::Whole;
-        plan_.parts.clear();
-    } else {
-        plan_.kind = Plan::Kind::Parts;
+    plan_.kind = inParts < CostWithin(screen) ? Plan::Kind::Parts : Plan::Kind::Whole;
+    if (plan_.kind == Plan::Kind::Whole) plan_.parts.clear();
+}
+
+void FrameChanges::JoinCheaperParts() {
+    std::vector<double> costs;
+    int calls = 0;
+    for (const TileBox& box : boxes_) {
+        costs.push_back(CostWithin(Pixels(box)));
+        calls += CallsWithin(Pixels(box));
     }
+    // The box around two parts, and around any others that it then reaches over, so that the parts stay
+    // apart.
+    const auto joined = [this](std::size_t a, std::size_t b, std::vector<char>& isIn) {
+        isIn.assign(boxes_.size(), 0);
+        isIn[a] = isIn[b] = 1;
+        TileBox around = boxes_[a].Around(boxes_[b]);
+        for (bool isGrown = true; isGrown;) {
+            isGrown = false;
+            for (std::size_t other = 0; other < boxes_.size(); ++other) {
+                if (isIn[other] != 0 || !around.Overlaps(boxes_[other])) continue;
+                around = around.Around(boxes_[other]);
+                isIn[other] = 1;
+                isGrown = true;
+            }
+        }
+        return around;
+    };
+    std::vector<char> isIn;
+    std::vector<char> best;
+    while (boxes_.size() > 1) {
+        // Past the most draw calls, the join that costs least, whatever it saves.
+        double mostSaved = calls > kMostDrawCalls ? -std::numeric_limits<double>::infinity() : 0;
+        TileBox bestBox;
+        for (std::size_t a = 0; a < boxes_.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes_.size(); ++b) {
+                const TileBox around = joined(a, b, isIn);
+                double saved = -CostWithin(Pixels(around));
+                for (std::size_t member = 0; member < boxes_.size(); ++member) {
+                    if (isIn[member] != 0) saved += costs[member];
+                }
+                if (saved > mostSaved) {
+                    mostSaved = saved;
+                    bestBox = around;
+                    best = isIn;
+                }
+            }
+        }
+        if (bestBox.IsEmpty()) return;
+        calls = 0;
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < boxes_.size(); ++index) {
+            if (best[index] != 0) continue;
+            boxes_[kept] = boxes_[index];
+            costs[kept] = costs[index];
+            calls += CallsWithin(Pixels(boxes_[kept]));
+            ++kept;
+        }
+        boxes_.resize(kept);
+        costs.resize(kept);
+        boxes_.push_back(bestBox);
+        costs.push_back(CostWithin(Pixels(bestBox)));
+        calls += CallsWithin(Pixels(bestBox));
+    }
+}
+
+template <class Visit>
+void FrameChanges::ForEachDrawn(const PixelRect& area, const Visit& visit) const {
+    for (const PixelRect& bare : plan_.background) {
+        const double pixels = AreaOf(Intersection(bare, area));
+        if (pixels > 0) visit(pixels);
+    }
+    for (std::size_t batch = 0; batch < densities_.size(); ++batch) {
+        for (const PixelRect& shown : plan_.ShownBy(batch)) {
+            const double pixels = AreaOf(Intersection(shown, area));
+            if (pixels > 0) visit(pixels * densities_[batch]);
+        }
+    }
+}
+
+double FrameChanges::CostWithin(const PixelRect& area) const {
+    double cost = 0;
+    ForEachDrawn(area, [&](double pixels) { cost += pixels + kPixelsPerCall; });
+    return cost;
+}
+
+int FrameChanges::CallsWithin(const PixelRect& area) const {
+    int calls = 0;
+    ForEachDrawn(area, [&](double) { ++calls; });
+    return calls;
 }
 
 }  // namespace tumbra

@@ -38,6 +38,9 @@ public:
         }
 
         Kind kind = Kind::Whole;
+        /// Whether most of the screen changed since the last frame, or nothing is known of that one: then the
+        /// next frame will likely change as much, and keeping this one gains little.
+        bool changesMostly = true;
         /// Those that changed, joined into a few rectangles apart from each other. Drawing each anew from the
         /// background gives what drawing the whole frame would.
         std::vector<platform::PixelRect> parts;
@@ -71,6 +74,9 @@ private:
     };
 
     static std::span<const platform::Vertex> CornersOf(const Batch& batch, std::size_t quad);
+    /// The texels that a quad reads.
+    static platform::PixelRect TexelsOf(std::span<const platform::Vertex> corners,
+                                        const platform::Texture& texture);
     static std::optional<TextureMap> MapOf(std::span<const platform::Vertex> corners,
                                            const platform::Texture& texture);
     /// The pixels that an opaque picture would hide whole: none unless the quad stands upright, untinted.
@@ -87,9 +93,19 @@ private:
     void HashQuad(const Batch& batch, std::size_t quad, std::uint64_t hash, int sequence);
     /// Appends the tiles where the quad draws something.
     void FindDrawnTiles(const Batch& batch, std::size_t quad);
-    void FindShown(std::span<const Batch> batches);
+    void FindShown(std::span<const Batch> batches, std::size_t mostRects);
     void FindBackground();
+    /// Draws the changed parts when that costs less than the whole frame.
     void PlanParts();
+    /// Joins two parts wherever drawing the rectangle around them costs less than drawing both.
+    void JoinCheaperParts();
+    /// What drawing an area would cost, in pixels: those of the batches' rectangles there, each as full as
+    /// the batch's quads make it, and a number of them for each draw call.
+    double CostWithin(const platform::PixelRect& area) const;
+    int CallsWithin(const platform::PixelRect& area) const;
+    /// Visits, for each fill and draw call within the area, the pixels that it draws.
+    template <class Visit>
+    void ForEachDrawn(const platform::PixelRect& area, const Visit& visit) const;
 
     int width_ = 0;
     int height_ = 0;
@@ -107,6 +123,8 @@ private:
     std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> runs_;
     std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> lastRuns_;
     std::vector<char> isShown_;
+    /// For each batch, the pixels that its quads draw for each pixel of its rectangles.
+    std::vector<double> densities_;
     std::vector<TileBox> boxes_;
     TileBoxJoiner joiner_;
     Plan plan_;

@@ -21,7 +21,7 @@ void Redrawer::Draw(DrawList& list, platform::Rgba background) {
             break;
         case FrameChanges::Plan::Kind::Whole:
             ++counted_.whole;
-            renderer.BeginFrame();
+            renderer.BeginFrame(!plan.changesMostly);
             DrawWithin(list, plan, background, screen);
             break;
         case FrameChanges::Plan::Kind::Parts:
@@ -54,7 +54,7 @@ void Redrawer::Check(const DrawList& list, platform::Rgba background) {
     auto& renderer = Service<platform::Renderer>();
     const platform::Bitmap kept = renderer.ReadPixels();
     renderer.DrawOnSpare(true);
-    renderer.BeginFrame();
+    renderer.BeginFrame(true);
     renderer.Fill({0, 0, kept.width, kept.height}, background);
     list.Submit(renderer);
     const platform::Bitmap whole = renderer.ReadPixels();

@@ -67,6 +67,7 @@ std::uint64_t SdlRenderer::FrameVersion() const {
 
 SDL_Renderer* SdlRenderer::Target() {
     SDL_Renderer* output = Output();
+    if (onScreen_ && !onSpare_) return SDL_GetRenderTarget(output) == nullptr ? output : Screen();
     Kept& kept = Current();
     const PixelRect viewport = Viewport();
     if (!kept.texture || kept.width != viewport.width || kept.height != viewport.height) {
@@ -100,13 +101,21 @@ void SdlRenderer::NoteDrawing(bool isWhole) {
     isNew_ = true;
 }
 
-void SdlRenderer::BeginFrame() {
+void SdlRenderer::BeginFrame(bool keep) {
+    part_.reset();
+    onScreen_ = !keep && !onSpare_ && Screen() != nullptr;
+    if (onScreen_) {
+        frame_.version = 0;
+        drawCalls_ = 0;
+        isNew_ = true;
+        return;
+    }
     Target();
     NoteDrawing(true);
-    part_.reset();
 }
 
 void SdlRenderer::BeginPart(PixelRect part) {
+    onScreen_ = false;
     Target();
     NoteDrawing(false);
     part_ = part;
@@ -170,8 +179,9 @@ void SdlRenderer::Draw(const Texture& texture, Blend blend, std::optional<PixelR
 
 Bitmap SdlRenderer::ReadPixels() {
     SDL_Renderer* output = Target();
-    const Kept& kept = Current();
-    const SDL_Rect area{0, 0, kept.width, kept.height};
+    const PixelRect viewport = Viewport();
+    // The kept frames have the viewport's size; on the screen, SDL reads from within the viewport.
+    const SDL_Rect area{0, 0, viewport.width, viewport.height};
     Bitmap frame = BlankBitmap(area.w, area.h);
     if (SDL_RenderReadPixels(output, &area, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), PitchOf(frame)) !=
         0) {

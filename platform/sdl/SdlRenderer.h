@@ -15,7 +15,7 @@ public:
     std::unique_ptr<Texture> CreateTexture(int width, int height) override;
 
     std::uint64_t FrameVersion() const override;
-    void BeginFrame() override;
+    void BeginFrame(bool keep) override;
     void BeginPart(PixelRect part) override;
     void Fill(PixelRect area, Rgba color) override;
     void Draw(const Texture& texture, Blend blend, std::optional<PixelRect> clip,
@@ -36,6 +36,10 @@ public:
 protected:
     /// The device.
     virtual SDL_Renderer* Output() = 0;
+    /// The device, made ready to draw straight on what it shows, or null when it shows nothing.
+    virtual SDL_Renderer* Screen() { return nullptr; }
+    /// Whether the last frame was drawn straight on the screen.
+    bool IsOnScreen() const { return onScreen_; }
     /// The device, drawing on the kept frame or on the spare, either of which it makes anew for a new size.
     SDL_Renderer* Target();
     /// Nothing before the first drawing.
@@ -62,6 +66,7 @@ private:
     Kept frame_;
     Kept spare_;
     bool onSpare_ = false;
+    bool onScreen_ = false;
     std::optional<PixelRect> part_;
     bool isNew_ = false;
     /// The positions handed to the software renderer.

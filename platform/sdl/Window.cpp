@@ -139,12 +139,7 @@ PixelRect Window::Viewport() const {
     return {(size.x - width) / 2, 0, std::max(width, 1), std::max(size.y, 1)};
 }
 
-void Window::Present() {
-    const bool isNew = TakeNewDrawing();
-    SDL_Texture* frame = KeptFrame();
-    if (!frame || (!isNew && !mustShow_)) return;
-    mustShow_ = false;
-
+SDL_Renderer* Window::Screen() {
     SDL_Renderer* output = renderer_.get();
     if (SDL_SetRenderTarget(output, nullptr) != 0) ThrowSdlError("cannot draw in the window");
     SDL_RenderSetViewport(output, nullptr);
@@ -155,7 +150,23 @@ void Window::Present() {
         SDL_RenderClear(output);
     }
     const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
-    SDL_RenderCopy(output, frame, nullptr, &area);
+    SDL_RenderSetViewport(output, &area);
+    return output;
+}
+
+void Window::Present() {
+    const bool isNew = TakeNewDrawing();
+    if (isNew && IsOnScreen()) {
+        SDL_RenderPresent(renderer_.get());
+        mustShow_ = false;
+        return;
+    }
+    // A frame drawn straight on the screen is not kept: the next drawing keeps one, for this to show.
+    SDL_Texture* frame = KeptFrame();
+    if (!frame || FrameVersion() == 0 || (!isNew && !mustShow_)) return;
+    mustShow_ = false;
+    SDL_Renderer* output = Screen();
+    SDL_RenderCopy(output, frame, nullptr, nullptr);
     SDL_RenderPresent(output);
 }
 

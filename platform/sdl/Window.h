@@ -38,6 +38,7 @@ public:
 
 private:
     SDL_Renderer* Output() override { return renderer_.get(); }
+    SDL_Renderer* Screen() override;
 
     void StartVideo();
     /// Notes what makes the window show its frame again, or draw it whole.

@@ -37,7 +37,7 @@ public:
     }
     /// Keeps no frame, so that each is drawn whole.
     std::uint64_t FrameVersion() const override { return 0; }
-    void BeginFrame() override { drawCalls = 0; }
+    void BeginFrame(bool) override { drawCalls = 0; }
     void BeginPart(platform::PixelRect) override {}
     void Fill(platform::PixelRect, platform::Rgba) override {}
     void DrawOnSpare(bool) override {}
@@ -480,7 +480,7 @@ TEST_F(RenderTest, AFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
              canvas.Child(4).SetLocalPosition({0, -420, 0});
          },
          Drawn::InParts},
-        // The new picture takes the old one's place on the emptied page.
+        // The new picture takes the old one's place on the emptied page; all art there is placed anew.
         {"art placed anew",
          [&](Object& canvas) {
              for (int picture = 0; picture < 70; ++picture) {
@@ -488,11 +488,12 @@ TEST_F(RenderTest, AFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
              }
              image(canvas, 0).picture = Picture::Load("test/other");
          },
-         Drawn::InParts},
+         Drawn::Whole},
         {"the background", [](Object&) { Camera::Main().background = Color(0, 0, 1, 1); }, Drawn::Whole},
         {"the screen's size", [this](Object&) { SetScreenSize(500, 900); }, Drawn::Whole},
     };
     CheckRedraws(true);
+    // Two veils over the whole screen make a whole frame cost more than redrawing a part of it.
     for (const auto& [name, change, drawn] : cases) {
         SCOPED_TRACE(name);
         Object& canvas =
@@ -502,7 +503,9 @@ TEST_F(RenderTest, AFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
             <Object pos="0 300" size="400 80"><Text text="Text" size="60"/></Object>
             <Object pos="0 -400" size="300 100"><Clip/>
                 <Object pos="0 -40" size="200 200"><Image picture="test/halves"/></Object></Object>
-            <Object pos="0 -200" size="500 16" rotation="30"><Image color="#ffff00"/></Object>)");
+            <Object pos="0 -200" size="500 16" rotation="30"><Image color="#ffff00"/></Object>
+            <Object size="2000 2000"><Image color="#10203040"/></Object>
+            <Object size="2000 2000"><Image color="#40302040"/></Object>)");
         Shot();
         Shot();
         const Redraws before = CountedRedraws();

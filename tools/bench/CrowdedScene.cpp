@@ -24,7 +24,7 @@ public:
     std::unique_ptr<platform::Texture> CreateTexture(int width, int height) override {
         return std::make_unique<NoTexture>(width, height);
     }
-    void BeginFrame() override {
+    void BeginFrame(bool) override {
         drawCalls = 0;
         quads = 0;
     }
