@@ -110,6 +110,9 @@ public:
     virtual void BeginPart(PixelRect part) = 0;
     /// Paints an area with an opaque colour, as far as it lies in the part drawn.
     virtual void Fill(PixelRect area, Rgba color) = 0;
+    /// Whether a draw cut off by a clip gives, within it, the pixels that it gives uncut. When not, frames
+    /// are drawn whole.
+    virtual bool IsExact() = 0;
     /// One draw call.
     virtual void Draw(const Texture& texture, Blend blend, std::optional<PixelRect> clip,
                       std::span<const Vertex> vertices, std::span<const int> indices) = 0;

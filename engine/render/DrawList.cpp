@@ -60,9 +60,14 @@ void DrawList::BeginGraphic(const std::optional<Rect>& clip, bool isMoving) {
 }
 
 void DrawList::Submit(platform::Renderer& renderer) const {
-    for (const Batch& batch : Batches()) {
-        renderer.Draw(*batch.texture, batch.blend, batch.clip, batch.vertices, batch.indices);
+    for (std::size_t batch = 0; batch < Batches().size(); ++batch) {
+        Submit(renderer, batch);
     }
+}
+
+void DrawList::Submit(platform::Renderer& renderer, std::size_t index) const {
+    const Batch& batch = batches_.at(index);
+    renderer.Draw(*batch.texture, batch.blend, batch.clip, batch.vertices, batch.indices);
 }
 
 void DrawList::Submit(platform::Renderer& renderer, std::size_t index, const platform::PixelRect& area,

@@ -42,6 +42,7 @@ public:
     /// Sets what holds for the next graphic: where in the world it is cut off, and whether it is on the move.
     void BeginGraphic(const std::optional<Rect>& clip, bool isMoving);
     void Submit(platform::Renderer& renderer) const;
+    void Submit(platform::Renderer& renderer, std::size_t batch) const;
     /// Submits one batch, cut off at an area of the screen, with only the quads that show there. `quadsShown`
     /// gives, for each of its quads, the rectangle around the pixels where it can be seen.
     void Submit(platform::Renderer& renderer, std::size_t batch, const platform::PixelRect& area,

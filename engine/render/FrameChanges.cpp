@@ -99,8 +99,9 @@ double AreaOf(const PixelRect& rect) {
 }  // namespace
 
 const FrameChanges::Plan& FrameChanges::Compare(const DrawList& list, platform::Rgba background, int width,
-                                                int height, bool isLastKept) {
-    const bool isSameSize = width == width_ && height == height_;
+                                                int height, bool isLastKept, bool isExact) {
+    const bool isSameSize = width == width_ && height == height_ && isExact == isExact_;
+    isExact_ = isExact;
     width_ = width;
     height_ = height;
     columns_ = (width + kTileSide - 1) / kTileSide;
@@ -135,7 +136,7 @@ const FrameChanges::Plan& FrameChanges::Compare(const DrawList& list, platform::
         PlanParts();
     }
     plan_.changesMostly = plan_.kind == Plan::Kind::Whole;
-    if (!isLastKept) {
+    if (!isLastKept || (!isExact && plan_.kind == Plan::Kind::Parts)) {
         plan_.kind = Plan::Kind::Whole;
         plan_.parts.clear();
     }
@@ -204,7 +205,8 @@ void FrameChanges::FindDrawnTiles(const Batch& batch, std::size_t quad) {
         if (map) {
             const PixelRect texels = map->TexelsUnder(pixels);
             if (alphas.AreClear(texels)) return;
-            hides = covered && Intersection(pixels, *covered) == pixels && alphas.AreOpaque(texels);
+            hides =
+                isExact_ && covered && Intersection(pixels, *covered) == pixels && alphas.AreOpaque(texels);
         }
         drawnTiles_.push_back(static_cast<std::uint32_t>(Index(column, row) << 1) | (hides ? 1U : 0U));
     });
@@ -268,7 +270,7 @@ void FrameChanges::FindBackground() {
     }
 }
 
-PixelRect FrameChanges::TexelsOf(std::span<const Vertex> corners, const platform::Texture& texture) {
+PixelRect FrameChanges::TexelsOf(std::span<const Vertex> corners, const platform::Texture& texture) const {
     const Vec2 size(texture.Width(), texture.Height());
     Vec2 least(std::numeric_limits<float>::infinity());
     Vec2 most(-std::numeric_limits<float>::infinity());
@@ -276,15 +278,14 @@ PixelRect FrameChanges::TexelsOf(std::span<const Vertex> corners, const platform
         least = glm::min(least, Vec2(corner.u, corner.v));
         most = glm::max(most, Vec2(corner.u, corner.v));
     }
-    // Filtering reads the texel on either side of a place between two.
-    const glm::ivec2 first = glm::ivec2(glm::floor(least * size - 0.5f));
-    const glm::ivec2 last = glm::ivec2(glm::floor(most * size - 0.5f)) + 1;
+    const glm::ivec2 first = glm::ivec2(glm::floor(least * size - 0.5f)) + 1 - TexelMargin();
+    const glm::ivec2 last = glm::ivec2(glm::floor(most * size - 0.5f)) + TexelMargin();
     return Intersection({first.x, first.y, last.x - first.x + 1, last.y - first.y + 1},
                         {0, 0, texture.Width(), texture.Height()});
 }
 
 std::optional<FrameChanges::TextureMap> FrameChanges::MapOf(std::span<const Vertex> corners,
-                                                            const platform::Texture& texture) {
+                                                            const platform::Texture& texture) const {
     const auto at = [&](std::size_t index) { return Vec2(corners[index].x, corners[index].y); };
     const auto uvAt = [&](std::size_t index) { return Vec2(corners[index].u, corners[index].v); };
     const bool isParallelogram =
@@ -303,7 +304,7 @@ std::optional<FrameChanges::TextureMap> FrameChanges::MapOf(std::span<const Vert
     const Vec2 perX = (uvS * alongT.y - uvT * alongS.y) / determinant;
     const Vec2 perY = (uvT * alongS.x - uvS * alongT.x) / determinant;
     const Vec2 origin = uvAt(0) * size - at(0).x * perX - at(0).y * perY;
-    return TextureMap{origin, perX, perY, all};
+    return TextureMap{origin, perX, perY, all, TexelMargin()};
 }
 
 PixelRect FrameChanges::TextureMap::TexelsUnder(const PixelRect& pixels) const {
@@ -314,8 +315,8 @@ PixelRect FrameChanges::TextureMap::TexelsUnder(const PixelRect& pixels) const {
     const Vec2 acrossY = static_cast<float>(pixels.height + 2) * perY;
     const Vec2 least = from + glm::min(acrossX, Vec2(0)) + glm::min(acrossY, Vec2(0));
     const Vec2 most = from + glm::max(acrossX, Vec2(0)) + glm::max(acrossY, Vec2(0));
-    const glm::ivec2 first = glm::ivec2(glm::floor(least - 0.5f));
-    const glm::ivec2 last = glm::ivec2(glm::floor(most - 0.5f)) + 1;
+    const glm::ivec2 first = glm::ivec2(glm::floor(least - 0.5f)) + 1 - margin;
+    const glm::ivec2 last = glm::ivec2(glm::floor(most - 0.5f)) + margin;
     return Intersection({first.x, first.y, last.x - first.x + 1, last.y - first.y + 1}, all);
 }
 

@@ -55,9 +55,10 @@ public:
     static constexpr int kTileSide = 32;
 
     /// Hashes the frame and compares it with the last one. When the last one is not what the screen holds,
-    /// the frame is drawn whole.
+    /// or the renderer is not exact, a frame that changed is drawn whole; on a renderer that is not exact, an
+    /// opaque picture is not trusted to hide what lies beneath it either.
     const Plan& Compare(const DrawList& list, platform::Rgba background, int width, int height,
-                        bool isLastKept);
+                        bool isLastKept, bool isExact);
 
 private:
     using Batch = DrawList::Batch;
@@ -68,17 +69,21 @@ private:
         Vec2 origin;
         Vec2 perX, perY;
         platform::PixelRect all;  ///< The texels that the whole quad reads.
+        int margin;               ///< Texels read beyond those that the texture places fall between.
 
         /// The texels that filtering reads for the pixels of a rectangle, as far as they are on the quad.
         platform::PixelRect TexelsUnder(const platform::PixelRect& pixels) const;
     };
 
+    /// The texels read beyond those that the texture places fall between: filtering reads the texel on either
+    /// side of a place between two, and the rounding of a renderer that is not exact may reach two more.
+    int TexelMargin() const { return isExact_ ? 1 : 3; }
     static std::span<const platform::Vertex> CornersOf(const Batch& batch, std::size_t quad);
     /// The texels that a quad reads.
-    static platform::PixelRect TexelsOf(std::span<const platform::Vertex> corners,
-                                        const platform::Texture& texture);
-    static std::optional<TextureMap> MapOf(std::span<const platform::Vertex> corners,
-                                           const platform::Texture& texture);
+    platform::PixelRect TexelsOf(std::span<const platform::Vertex> corners,
+                                 const platform::Texture& texture) const;
+    std::optional<TextureMap> MapOf(std::span<const platform::Vertex> corners,
+                                    const platform::Texture& texture) const;
     /// The pixels that an opaque picture would hide whole: none unless the quad stands upright, untinted.
     static std::optional<platform::PixelRect> CoveredBy(const Batch& batch,
                                                         std::span<const platform::Vertex> corners);
@@ -109,6 +114,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    bool isExact_ = true;
     int columns_ = 0;
     int rows_ = 0;
     std::vector<std::uint64_t> hashes_;

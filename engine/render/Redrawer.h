@@ -19,9 +19,10 @@ public:
     void SetChecking(bool on) { isChecking_ = on; }
 
 private:
-    /// Fills the background where it shows, and submits each batch where it can be seen, within the area.
+    /// Fills the background where it shows, and submits each batch where it can be seen within the area, cut
+    /// off there unless told not to.
     void DrawWithin(DrawList& list, const FrameChanges::Plan& plan, platform::Rgba background,
-                    const platform::PixelRect& area);
+                    const platform::PixelRect& area, bool cutsOff);
     void Check(const DrawList& list, platform::Rgba background);
 
     FrameChanges changes_;

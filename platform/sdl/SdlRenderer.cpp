@@ -132,6 +132,10 @@ void SdlRenderer::Fill(PixelRect area, Rgba color) {
     SDL_RenderFillRect(output, &rect);
 }
 
+bool SdlRenderer::IsExact() {
+    return !IsSoftware(Output());
+}
+
 void SdlRenderer::DrawOnSpare(bool spare) {
     onSpare_ = spare;
     part_.reset();

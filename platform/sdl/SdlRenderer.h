@@ -18,6 +18,9 @@ public:
     void BeginFrame(bool keep) override;
     void BeginPart(PixelRect part) override;
     void Fill(PixelRect area, Rgba color) override;
+    /// Not so for the software renderer, which rounds the texture places to whole texels, and whose scaled
+    /// copies take them from elsewhere when cut.
+    bool IsExact() override;
     void Draw(const Texture& texture, Blend blend, std::optional<PixelRect> clip,
               std::span<const Vertex> vertices, std::span<const int> indices) override;
     Bitmap ReadPixels() override;

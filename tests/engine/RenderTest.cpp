@@ -41,6 +41,7 @@ public:
     void BeginPart(platform::PixelRect) override {}
     void Fill(platform::PixelRect, platform::Rgba) override {}
     void DrawOnSpare(bool) override {}
+    bool IsExact() override { return true; }
     void Draw(const platform::Texture&, platform::Blend, std::optional<platform::PixelRect>,
               std::span<const platform::Vertex>, std::span<const int>) override {
         ++drawCalls;
@@ -493,8 +494,11 @@ TEST_F(RenderTest, AFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
         {"the screen's size", [this](Object&) { SetScreenSize(500, 900); }, Drawn::Whole},
     };
     CheckRedraws(true);
+    // The software renderer draws each changed frame whole.
+    const bool isInParts = host.renderer.IsExact();
     // Two veils over the whole screen make a whole frame cost more than redrawing a part of it.
-    for (const auto& [name, change, drawn] : cases) {
+    for (const auto& [name, change, shown] : cases) {
+        const Drawn drawn = shown == Drawn::InParts && !isInParts ? Drawn::Whole : shown;
         SCOPED_TRACE(name);
         Object& canvas =
             MakeCanvas(R"(<Object pos="-200 0" size="80 80"><Image picture="test/halves"/></Object>
@@ -512,7 +516,8 @@ TEST_F(RenderTest, AFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
         change(canvas);
         Shot();
         const Redraws& after = CountedRedraws();
-        EXPECT_EQ(after.wrongFrames, 0) << after.wrongPixels << " pixels";
+        EXPECT_EQ(after.wrongFrames - before.wrongFrames, 0)
+            << after.wrongPixels - before.wrongPixels << " pixels";
         EXPECT_EQ(after.unchanged - before.unchanged, drawn == Drawn::Nothing ? 1 : 0);
         EXPECT_EQ(after.inParts - before.inParts, drawn == Drawn::InParts ? 1 : 0);
         EXPECT_EQ(after.whole - before.whole, drawn == Drawn::Whole ? 1 : 0);

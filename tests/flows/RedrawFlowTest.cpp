@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/base/Registry.h"
 #include "engine/render/Frame.h"
 #include "tests/flows/FlowTest.h"
 #include "tools/drive/BoardPlay.h"
@@ -15,7 +16,9 @@ struct Shape {
 
 /// Every frame of a played game is drawn, and drawn again whole beside it: the two must match to the pixel.
 /// The device draws every pixel from the same triangles in either case, since a clip only leaves pixels out,
-/// so no difference is allowed.
+/// so no difference is allowed. A renderer that is not exact draws each changed frame whole and every batch
+/// uncut, as the frame drawn beside it is, and what it still leaves out is checked frame by frame in
+/// `RenderTest`; so the played game, slow to draw twice in software, is left to the device.
 class RedrawFlow : public FlowTest, public testing::WithParamInterface<Shape> {
 protected:
     RedrawFlow() : FlowTest(Launch::Later) {
@@ -23,6 +26,11 @@ protected:
         host.drawnFrames.emplace();
         driver.Relaunch();
         CheckRedraws(true);
+    }
+
+    void SetUp() override {
+        if (!Service<platform::Renderer>().IsExact())
+            GTEST_SKIP() << "the renderer draws changed frames whole";
     }
 
     void ExpectSameAsWhole(std::string_view where) {
