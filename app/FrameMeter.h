@@ -13,7 +13,7 @@ class FrameMeter {
 public:
     static constexpr std::chrono::seconds kPeriod{5};
 
-    /// After each frame has been presented, with the redraws counted so far.
+    /// After each frame, shown or left as it was, with the redraws counted so far.
     void Count(int drawCalls, const Redraws& redraws);
 
 private:

@@ -69,13 +69,13 @@ void TexelAlphas::Update(int x, int y, const Bitmap& pixels) {
     const PixelRect area = Intersection({x, y, pixels.width, pixels.height}, {0, 0, width_, height_});
     const int right = area.x + area.width;
     for (int row = area.y; row < area.y + area.height; ++row) {
-        const Rgba* source = pixels.pixels.data() + static_cast<std::ptrdiff_t>(row - y) * pixels.width - x;
+        const Rgba* source = pixels.pixels.data() + static_cast<std::ptrdiff_t>(row - y) * pixels.width;
         const auto rowStart = static_cast<std::size_t>(row * wordsPerRow_);
         // A word at a time: its bits from the pixels, merged with those outside the area.
         for (int start = area.x - area.x % kBitsPerWord; start < right; start += kBitsPerWord) {
             const int from = std::max(start, area.x);
             const int to = std::min(start + kBitsPerWord, right);
-            const AlphaBits bits = BitsOf(source + from, to - from);
+            const AlphaBits bits = BitsOf(source + (from - x), to - from);
             const std::uint64_t within = BitsFrom(from - start, to - 1 - start);
             const std::size_t word = rowStart + static_cast<std::size_t>(start / kBitsPerWord);
             opaque_[word] = (opaque_[word] & ~within) | (bits.opaque << (from - start));

@@ -89,6 +89,8 @@ bool IsUpright(std::span<const Vertex> corners) {
 /// Positions agree to a hundredth of a pixel, and texture places to a millionth, though rounded apart.
 constexpr float kPixelTolerance = 0.01f;
 constexpr float kUvTolerance = 1e-6f;
+/// In square pixels: a quad of less has no texture map.
+constexpr float kLeastMappedArea = 1e-3f;
 
 constexpr std::uint8_t kOpaque = 255;
 
@@ -293,7 +295,10 @@ std::optional<FrameChanges::TextureMap> FrameChanges::MapOf(std::span<const Vert
         glm::all(glm::lessThanEqual(glm::abs(uvAt(0) + uvAt(2) - uvAt(1) - uvAt(3)), Vec2(kUvTolerance)));
     const Vec2 alongS = at(1) - at(0);
     const Vec2 alongT = at(3) - at(0);
-    if (!isParallelogram || alongS.x * alongT.y - alongS.y * alongT.x == 0) return std::nullopt;
+    // A quad all but flat would take a pixel to texels beyond any number.
+    if (!isParallelogram || std::abs(alongS.x * alongT.y - alongS.y * alongT.x) < kLeastMappedArea) {
+        return std::nullopt;
+    }
 
     const Vec2 size(texture.Width(), texture.Height());
     const PixelRect all = TexelsOf(corners, texture);
@@ -313,8 +318,11 @@ PixelRect FrameChanges::TextureMap::TexelsUnder(const PixelRect& pixels) const {
         origin + static_cast<float>(pixels.x - 1) * perX + static_cast<float>(pixels.y - 1) * perY;
     const Vec2 acrossX = static_cast<float>(pixels.width + 2) * perX;
     const Vec2 acrossY = static_cast<float>(pixels.height + 2) * perY;
-    const Vec2 least = from + glm::min(acrossX, Vec2(0)) + glm::min(acrossY, Vec2(0));
-    const Vec2 most = from + glm::max(acrossX, Vec2(0)) + glm::max(acrossY, Vec2(0));
+    // Held near the quad's texels, so that a great stretch leaves the texels' numbers in range.
+    const Vec2 low(all.x - margin, all.y - margin);
+    const Vec2 high(all.x + all.width + margin, all.y + all.height + margin);
+    const Vec2 least = glm::clamp(from + glm::min(acrossX, Vec2(0)) + glm::min(acrossY, Vec2(0)), low, high);
+    const Vec2 most = glm::clamp(from + glm::max(acrossX, Vec2(0)) + glm::max(acrossY, Vec2(0)), low, high);
     const glm::ivec2 first = glm::ivec2(glm::floor(least - 0.5f)) + 1 - margin;
     const glm::ivec2 last = glm::ivec2(glm::floor(most - 0.5f)) + margin;
     return Intersection({first.x, first.y, last.x - first.x + 1, last.y - first.y + 1}, all);

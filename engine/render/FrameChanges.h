@@ -77,7 +77,9 @@ private:
 
     /// The texels read beyond those that the texture places fall between: filtering reads the texel on either
     /// side of a place between two, and the rounding of a renderer that is not exact may reach two more.
-    int TexelMargin() const { return isExact_ ? 1 : 3; }
+    int TexelMargin() const { return isExact_ ? kFilterMargin : kRoundingMargin; }
+    static constexpr int kFilterMargin = 1;
+    static constexpr int kRoundingMargin = 3;
     static std::span<const platform::Vertex> CornersOf(const Batch& batch, std::size_t quad);
     /// The texels that a quad reads.
     platform::PixelRect TexelsOf(std::span<const platform::Vertex> corners,

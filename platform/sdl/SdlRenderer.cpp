@@ -70,6 +70,7 @@ SDL_Renderer* SdlRenderer::Target() {
     if (onScreen_ && !onSpare_) return SDL_GetRenderTarget(output) == nullptr ? output : Screen();
     Kept& kept = Current();
     const PixelRect viewport = Viewport();
+    bool isFresh = false;
     if (!kept.texture || kept.width != viewport.width || kept.height != viewport.height) {
         kept = {};
         kept.texture.reset(SDL_CreateTexture(output, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -80,10 +81,16 @@ SDL_Renderer* SdlRenderer::Target() {
         // It is shown pixel for pixel, and it covers what lies beneath.
         SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(kept.texture.get(), SDL_ScaleModeNearest);
+        isFresh = true;
     }
     if (SDL_GetRenderTarget(output) != kept.texture.get() &&
         SDL_SetRenderTarget(output, kept.texture.get()) != 0) {
         ThrowSdlError("cannot draw on the frame");
+    }
+    // A new texture holds whatever the device's memory did, which no pixel may show.
+    if (isFresh) {
+        SDL_SetRenderDrawColor(output, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(output);
     }
     return output;
 }
@@ -103,8 +110,9 @@ void SdlRenderer::NoteDrawing(bool isWhole) {
 
 void SdlRenderer::BeginFrame(bool keep) {
     part_.reset();
-    onScreen_ = !keep && !onSpare_ && Screen() != nullptr;
-    if (onScreen_) {
+    // Drawing on the spare leaves where the frame was drawn as it is, for the window to show it.
+    if (!onSpare_) onScreen_ = !keep && Screen() != nullptr;
+    if (onScreen_ && !onSpare_) {
         frame_.version = 0;
         drawCalls_ = 0;
         isNew_ = true;

@@ -28,6 +28,8 @@ public:
         drawCalls = 0;
         quads = 0;
     }
+    void BeginPart(platform::PixelRect) override {}
+    void Fill(platform::PixelRect, platform::Rgba) override {}
     void Draw(const platform::Texture&, platform::Blend, std::optional<platform::PixelRect>,
               std::span<const platform::Vertex>, std::span<const int> indices) override {
         ++drawCalls;
