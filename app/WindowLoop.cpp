@@ -15,6 +15,7 @@
 #include "engine/Run.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Frame.h"
 #include "engine/scene/Scene.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DiskFiles.h"
@@ -70,7 +71,7 @@ private:
         game_.Step(std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count());
         game_.Draw();
         window_.Present();
-        if (App::IsDevelopmentBuild()) meter_.Count(window_.DrawCalls());
+        if (App::IsDevelopmentBuild()) meter_.Count(window_.DrawCalls(), CountedRedraws());
     }
 
     /// A late frame is not made up for, and the wait for the display counts as sleep.

@@ -19,6 +19,18 @@ bool HasArea(const Rect& rect) {
     return rect.min.x < rect.max.x && rect.min.y < rect.max.y;
 }
 
+platform::PixelRect Union(const platform::PixelRect& a, const platform::PixelRect& b) {
+    if (a.IsEmpty()) return b;
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+bool Overlap(const platform::PixelRect& a, const platform::PixelRect& b) {
+    return !Intersection(a, b).IsEmpty();
+}
+
 }  // namespace
 
 platform::Rgba ToRgba(Color color) {
@@ -48,9 +60,29 @@ void DrawList::BeginGraphic(const std::optional<Rect>& clip, bool isMoving) {
 }
 
 void DrawList::Submit(platform::Renderer& renderer) const {
-    for (const Batch& batch : std::span(batches_).first(batchCount_)) {
-        renderer.Draw(*batch.texture, batch.blend, batch.clip, batch.vertices, batch.indices);
+    for (std::size_t batch = 0; batch < Batches().size(); ++batch) {
+        Submit(renderer, batch);
     }
+}
+
+void DrawList::Submit(platform::Renderer& renderer, std::size_t index) const {
+    const Batch& batch = batches_.at(index);
+    renderer.Draw(*batch.texture, batch.blend, batch.clip, batch.vertices, batch.indices);
+}
+
+void DrawList::Submit(platform::Renderer& renderer, std::size_t index, const platform::PixelRect& area,
+                      std::span<const platform::PixelRect> quadsShown) {
+    constexpr int kIndicesPerQuad = 6;
+    const Batch& batch = batches_.at(index);
+    if (!Overlap(batch.bounds, area)) return;
+    partIndices_.clear();
+    for (std::size_t quad = 0; quad < batch.quadBounds.size(); ++quad) {
+        if (!Overlap(quadsShown[quad], area)) continue;
+        const auto first = batch.indices.begin() + static_cast<std::ptrdiff_t>(quad * kIndicesPerQuad);
+        partIndices_.insert(partIndices_.end(), first, first + kIndicesPerQuad);
+    }
+    const platform::PixelRect clip = batch.clip ? Intersection(*batch.clip, area) : area;
+    renderer.Draw(*batch.texture, batch.blend, clip, batch.vertices, partIndices_);
 }
 
 Vec2 DrawList::ToPixels(Vec2 world) const {
@@ -107,6 +139,8 @@ int DrawList::FindOrAddBatch(const platform::Texture* texture, Blend blend, int 
     batch.clip = clip_;
     batch.vertices.clear();
     batch.indices.clear();
+    batch.quadBounds.clear();
+    batch.bounds = {};
     return batchCount_++;
 }
 
@@ -126,6 +160,13 @@ void DrawList::AddQuad(const platform::Texture* texture, const Quad& quad, Color
         batch.vertices.push_back({pixel.x, pixel.y, rgba, corner.uv.x, corner.uv.y});
     }
     batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    // A pixel more all round, for the rounding of the software renderer and of the device's edge rules.
+    const glm::ivec2 topLeft = glm::ivec2(glm::floor(ToPixels({bounds.min.x, bounds.max.y}))) - 1;
+    const glm::ivec2 bottomRight = glm::ivec2(glm::ceil(ToPixels({bounds.max.x, bounds.min.y}))) + 1;
+    const platform::PixelRect pixels{topLeft.x, topLeft.y, bottomRight.x - topLeft.x,
+                                     bottomRight.y - topLeft.y};
+    batch.quadBounds.push_back(pixels);
+    batch.bounds = Union(batch.bounds, pixels);
 }
 
 void DrawList::AddQuad(const AtlasRegion& region, const Transform& toWorld, const Rect& rect, Color color,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -24,11 +25,29 @@ public:
     /// The corners in order around it. Two may coincide, to make a triangle.
     using Quad = std::array<Corner, 4>;
 
+    /// One draw call.
+    struct Batch {
+        const platform::Texture* texture = nullptr;
+        Blend blend = Blend::Alpha;
+        std::optional<platform::PixelRect> clip;
+        std::vector<platform::Vertex> vertices;  ///< Four for each quad.
+        std::vector<int> indices;
+        /// For each quad, the pixels that it may touch.
+        std::vector<platform::PixelRect> quadBounds;
+        platform::PixelRect bounds;  ///< Around all its quads.
+    };
+
     /// Starts an empty frame that shows this part of the world.
     void Begin(const Rect& view);
     /// Sets what holds for the next graphic: where in the world it is cut off, and whether it is on the move.
     void BeginGraphic(const std::optional<Rect>& clip, bool isMoving);
     void Submit(platform::Renderer& renderer) const;
+    void Submit(platform::Renderer& renderer, std::size_t batch) const;
+    /// Submits one batch, cut off at an area of the screen, with only the quads that show there. `quadsShown`
+    /// gives, for each of its quads, the rectangle around the pixels where it can be seen.
+    void Submit(platform::Renderer& renderer, std::size_t batch, const platform::PixelRect& area,
+                std::span<const platform::PixelRect> quadsShown);
+    std::span<const Batch> Batches() const { return std::span(batches_).first(batchCount_); }
 
     /// Screen pixels per world unit.
     float PixelsPerUnit() const { return pixelsPerUnit_; }
@@ -48,14 +67,6 @@ public:
     AtlasRegion RegionFor(const Picture& picture, const Transform& toWorld, const Rect& rect) const;
 
 private:
-    struct Batch {
-        const platform::Texture* texture = nullptr;
-        Blend blend = Blend::Alpha;
-        std::optional<platform::PixelRect> clip;
-        std::vector<platform::Vertex> vertices;
-        std::vector<int> indices;
-    };
-
     static constexpr int kTileColumns = 32;
     static constexpr int kTileRows = 56;
 
@@ -74,6 +85,7 @@ private:
     int batchCount_ = 0;
     /// For each tile of the screen, the last batch that draws on it.
     std::array<std::array<int, kTileColumns>, kTileRows> topBatches_{};
+    std::vector<int> partIndices_;
 };
 
 platform::Rgba ToRgba(Color color);

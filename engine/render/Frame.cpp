@@ -14,6 +14,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/RasterBatch.h"
+#include "engine/render/Redrawer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
@@ -43,15 +44,15 @@ public:
         batch.BeginGathering();
         DrawItems(camera, false);
         if (batch.RasterizeNoted()) DrawItems(camera, true);
-        auto& renderer = Service<platform::Renderer>();
-        renderer.BeginFrame(ToRgba(camera.background));
-        list_.Submit(renderer);
+        redrawer.Draw(list_, ToRgba(camera.background));
 
         if (batch.HasDrawingsAhead()) {
             scratch_.Begin(camera.View());
             batch.GatherAhead(scratch_);
         }
     }
+
+    Redrawer redrawer;
 
 private:
     struct Item {
@@ -134,6 +135,14 @@ private:
 
 void DrawFrame() {
     Single<FrameDrawer>().Draw();
+}
+
+const Redraws& CountedRedraws() {
+    return Single<FrameDrawer>().redrawer.Counted();
+}
+
+void CheckRedraws(bool on) {
+    Single<FrameDrawer>().redrawer.SetChecking(on);
 }
 
 std::string CaptureScreenPng() {

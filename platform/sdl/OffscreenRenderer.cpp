@@ -10,27 +10,19 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : viewport_{0, 0, wi
 
 void OffscreenRenderer::Resize(int width, int height) {
     viewport_ = {0, 0, width, height};
-    target_.reset();
 }
 
 void OffscreenRenderer::Present() {
-    if (!renderer_) return;
+    if (!TakeNewDrawing()) return;
     const SDL_Rect corner{0, 0, 1, 1};
     std::uint32_t pixel = 0;
-    if (SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel) != 0) {
+    if (SDL_RenderReadPixels(Target(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel) != 0) {
         ThrowSdlError("cannot finish the frame");
     }
 }
 
 SDL_Renderer* OffscreenRenderer::Output() {
     if (!renderer_ && !StartOpenGl()) StartSoftware();
-    if (!target_) {
-        target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                        viewport_.width, viewport_.height));
-        if (!target_ || SDL_SetRenderTarget(renderer_.get(), target_.get()) != 0) {
-            ThrowSdlError("cannot create the off-screen frame");
-        }
-    }
     return renderer_.get();
 }
 

@@ -9,10 +9,13 @@ namespace tumbra::platform {
 class OffscreenRenderer final : public SdlRenderer {
 public:
     OffscreenRenderer(int width, int height);
+    ~OffscreenRenderer() override { DropFrames(); }
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
     void Resize(int width, int height);
     PixelRect Viewport() const override { return viewport_; }
-    /// Waits until the frame is drawn, as a window's present does. Until then, drawing may only be queued.
+    /// Waits until a new drawing is done, as a window's present does. Until then, drawing may only be queued.
     void Present() override;
 
 private:
@@ -22,11 +25,10 @@ private:
 
     PixelRect viewport_;
     std::optional<SdlSubsystem> video_;
-    // A renderer needs one of these two to exist, but all drawing goes to the target.
+    // A renderer needs one of these two to exist, but all drawing goes to the kept frame.
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Surface> surface_;
     SdlPtr<SDL_Renderer> renderer_;
-    SdlPtr<SDL_Texture> target_;
 };
 
 }  // namespace tumbra::platform

@@ -12,6 +12,8 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
+/// Fills the bars beside the game in a window of another shape.
+constexpr SDL_Color kBarColor{0x1c, 0x12, 0x2e, 0xff};
 constexpr SDL_Point kPhoneSize{750, 1334};
 constexpr SDL_Point kSmallestSize{200, 200};
 constexpr float kWidestShape = 3.0f / 4;
@@ -101,6 +103,7 @@ void Window::SetIcon(const Bitmap& icon) {
 void Window::DeliverEvents(Listener& listener, bool wait) {
     if (wait) SDL_WaitEvent(nullptr);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        NoteOutputEvent(event);
         if (event.type == SDL_QUIT) {
             listener.OnClose();
         } else if (event.type == SDL_WINDOWEVENT) {
@@ -111,14 +114,60 @@ void Window::DeliverEvents(Listener& listener, bool wait) {
     }
 }
 
+void Window::NoteOutputEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            ForgetFrame();
+            mustShow_ = true;
+            return;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    mustShow_ = true;
+            }
+    }
+}
+
 PixelRect Window::Viewport() const {
     const SDL_Point size = SizeInPixels(renderer_.get());
     const int width = std::min(size.x, static_cast<int>(static_cast<float>(size.y) * kWidestShape));
     return {(size.x - width) / 2, 0, std::max(width, 1), std::max(size.y, 1)};
 }
 
+SDL_Renderer* Window::Screen() {
+    SDL_Renderer* output = renderer_.get();
+    if (SDL_SetRenderTarget(output, nullptr) != 0) ThrowSdlError("cannot draw in the window");
+    SDL_RenderSetViewport(output, nullptr);
+    SDL_RenderSetClipRect(output, nullptr);
+    const PixelRect viewport = Viewport();
+    if (viewport.width < SizeInPixels(output).x) {
+        SDL_SetRenderDrawColor(output, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+        SDL_RenderClear(output);
+    }
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderSetViewport(output, &area);
+    return output;
+}
+
 void Window::Present() {
-    SDL_RenderPresent(renderer_.get());
+    const bool isNew = TakeNewDrawing();
+    if (isNew && IsOnScreen()) {
+        SDL_RenderPresent(renderer_.get());
+        mustShow_ = false;
+        return;
+    }
+    // A frame drawn straight on the screen is not kept: the next drawing keeps one, for this to show.
+    SDL_Texture* frame = KeptFrame();
+    if (!frame || FrameVersion() == 0 || (!isNew && !mustShow_)) return;
+    mustShow_ = false;
+    SDL_Renderer* output = Screen();
+    SDL_RenderCopy(output, frame, nullptr, nullptr);
+    SDL_RenderPresent(output);
 }
 
 std::optional<InputEvent> Window::ToInput(const SDL_Event& event) const {

@@ -23,6 +23,9 @@ public:
 
     /// A size of 0 fits the window to the desktop. Throws when there is no display.
     Window(const char* title, int width, int height);
+    ~Window() override { DropFrames(); }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     void SetIcon(const Bitmap& icon);
     /// Hands over what has happened since the last call; with `wait`, sleeps until something does.
@@ -30,12 +33,16 @@ public:
 
     /// In the display's own pixels, of which a high-density screen has several to a point.
     PixelRect Viewport() const override;
+    /// Shows the frame when it has been drawn on since it was last shown, or when the window needs it again.
     void Present() override;
 
 private:
     SDL_Renderer* Output() override { return renderer_.get(); }
+    SDL_Renderer* Screen() override;
 
     void StartVideo();
+    /// Notes what makes the window show its frame again, or draw it whole.
+    void NoteOutputEvent(const SDL_Event& event);
     std::optional<InputEvent> ToInput(const SDL_Event& event) const;
     /// The position is in the window's points.
     InputEvent PointerEvent(InputEvent::Kind kind, float x, float y) const;
@@ -43,6 +50,8 @@ private:
     std::optional<SdlSubsystem> video_;
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> renderer_;
+    /// The window has lost what it showed, or shows something else.
+    bool mustShow_ = true;
 };
 
 }  // namespace tumbra::platform

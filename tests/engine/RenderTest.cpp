@@ -18,6 +18,7 @@
 #include "engine/render/TemplateAhead.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/text/Text.h"
 #include "tests/support/EngineTest.h"
 
 namespace tumbra {
@@ -31,20 +32,30 @@ constexpr int kBlue = 0x0000ff;
 /// Counts what the engine asks of the renderer, and draws nothing.
 class CountingRenderer : public platform::Renderer {
 public:
-    std::unique_ptr<platform::Texture> CreateTexture(int, int) override { return std::make_unique<Blank>(); }
-    void BeginFrame(platform::Rgba) override { drawCalls = 0; }
+    std::unique_ptr<platform::Texture> CreateTexture(int width, int height) override {
+        return std::make_unique<Blank>(width, height);
+    }
+    /// Keeps no frame, so that each is drawn whole.
+    std::uint64_t FrameVersion() const override { return 0; }
+    void BeginFrame(bool) override { drawCalls = 0; }
+    void BeginPart(platform::PixelRect) override {}
+    void Fill(platform::PixelRect, platform::Rgba) override {}
+    void DrawOnSpare(bool) override {}
+    bool IsExact() override { return true; }
     void Draw(const platform::Texture&, platform::Blend, std::optional<platform::PixelRect>,
               std::span<const platform::Vertex>, std::span<const int>) override {
         ++drawCalls;
     }
     platform::Bitmap ReadPixels() override { return {}; }
     void Present() override {}
-    /// A document that says "broken" cannot be rasterised.
+    /// Every picture is half-transparent white, which hides nothing and shows everywhere; a document that
+    /// says "broken" cannot be rasterised.
     std::optional<platform::Bitmap> RasterizeSvg(std::string_view svg, int width, int height) override {
         const std::scoped_lock hold(rasterLock);
         rasterWidths.push_back(width);
         if (svg.find("broken") != std::string_view::npos) return std::nullopt;
-        return platform::Bitmap{width, height, std::vector<platform::Rgba>(std::size_t(width * height))};
+        return platform::Bitmap{width, height,
+                                std::vector(std::size_t(width * height), platform::Rgba{255, 255, 255, 128})};
     }
     std::optional<platform::Bitmap> DecodeImage(std::string_view) override { return {}; }
     std::string EncodePng(const platform::Bitmap&) override { return {}; }
@@ -55,7 +66,11 @@ public:
 
 private:
     class Blank : public platform::Texture {
-        void Update(int, int, const platform::Bitmap&) override {}
+    public:
+        using Texture::Texture;
+
+    private:
+        void Write(int, int, const platform::Bitmap&) override {}
     };
 };
 
@@ -426,6 +441,87 @@ TEST_F(RenderTest, ArtMadeAheadThatIsReadyOnlyAfterTheSceneOrTheScreenChangedIsD
         for (int level = -8; level <= 12; ++level) {
             EXPECT_FALSE(source.Has(level)) << level;
         }
+    }
+}
+
+TEST_F(RenderTest, AFrameRedrawsOnlyWhatChangedAndShowsWhatAWholeFrameWould) {
+    AddResource("Art/test/other.svg",
+                R"(<svg width="40" height="40"><rect width="40" height="40" fill="#ff0"/></svg>)");
+    enum class Drawn { Nothing, InParts, Whole };
+    struct Case {
+        std::string_view name;
+        std::function<void(Object& canvas)> change;
+        Drawn drawn;
+    };
+    const auto image = [](Object& canvas, int index) -> Image& { return canvas.Child(index).Get<Image>(); };
+    const std::vector<Case> cases{
+        {"nothing", [](Object&) {}, Drawn::Nothing},
+        {"a move",
+         [](Object& canvas) {
+             canvas.Child(0).SetLocalPosition({-190, 10, 0});
+         },
+         Drawn::InParts},
+        // The ends of the long bar move far beyond the tiles that it stood on.
+        {"a turn", [](Object& canvas) { canvas.Child(5).SetRotation(34); }, Drawn::InParts},
+        {"a tint", [&](Object& canvas) { image(canvas, 1).color = Color(0.5f, 1, 1, 1); }, Drawn::InParts},
+        {"a fade", [](Object& canvas) { canvas.Child(1).SetOpacity(0.5f); }, Drawn::InParts},
+        {"another picture", [&](Object& canvas) { image(canvas, 0).picture = Picture::Load("test/other"); },
+         Drawn::InParts},
+        {"what goes", [](Object& canvas) { canvas.Child(2).SetActive(false); }, Drawn::InParts},
+        {"another order",
+         [](Object& canvas) {
+             Object& first = canvas.Child(1);
+             first.SetParent(nullptr);
+             first.SetParent(&canvas);
+         },
+         Drawn::InParts},
+        {"a text", [](Object& canvas) { canvas.Child(3).Get<Text>().text = "Else"; }, Drawn::InParts},
+        {"a clip",
+         [](Object& canvas) {
+             canvas.Child(4).SetLocalPosition({0, -420, 0});
+         },
+         Drawn::InParts},
+        // The new picture takes the old one's place on the emptied page; all art there is placed anew.
+        {"art placed anew",
+         [&](Object& canvas) {
+             for (int picture = 0; picture < 70; ++picture) {
+                 Single<Atlas>().Add({390, 390, std::vector<platform::Rgba>(std::size_t{390} * 390)});
+             }
+             image(canvas, 0).picture = Picture::Load("test/other");
+         },
+         Drawn::Whole},
+        {"the background", [](Object&) { Camera::Main().background = Color(0, 0, 1, 1); }, Drawn::Whole},
+        {"the screen's size", [this](Object&) { SetScreenSize(500, 900); }, Drawn::Whole},
+    };
+    CheckRedraws(true);
+    // The software renderer draws each changed frame whole.
+    const bool isInParts = host.renderer.IsExact();
+    // Two veils over the whole screen make a whole frame cost more than redrawing a part of it.
+    for (const auto& [name, change, shown] : cases) {
+        const Drawn drawn = shown == Drawn::InParts && !isInParts ? Drawn::Whole : shown;
+        SCOPED_TRACE(name);
+        Object& canvas =
+            MakeCanvas(R"(<Object pos="-200 0" size="80 80"><Image picture="test/halves"/></Object>
+            <Object pos="100 100" size="120 60"><Image picture="test/frame"/></Object>
+            <Object pos="100 80" size="60 60"><Image color="#00ff00"/></Object>
+            <Object pos="0 300" size="400 80"><Text text="Text" size="60"/></Object>
+            <Object pos="0 -400" size="300 100"><Clip/>
+                <Object pos="0 -40" size="200 200"><Image picture="test/halves"/></Object></Object>
+            <Object pos="0 -200" size="500 16" rotation="30"><Image color="#ffff00"/></Object>
+            <Object size="2000 2000"><Image color="#10203040"/></Object>
+            <Object size="2000 2000"><Image color="#40302040"/></Object>)");
+        Shot();
+        Shot();
+        const Redraws before = CountedRedraws();
+        change(canvas);
+        Shot();
+        const Redraws& after = CountedRedraws();
+        EXPECT_EQ(after.wrongFrames - before.wrongFrames, 0)
+            << after.wrongPixels - before.wrongPixels << " pixels";
+        EXPECT_EQ(after.unchanged - before.unchanged, drawn == Drawn::Nothing ? 1 : 0);
+        EXPECT_EQ(after.inParts - before.inParts, drawn == Drawn::InParts ? 1 : 0);
+        EXPECT_EQ(after.whole - before.whole, drawn == Drawn::Whole ? 1 : 0);
+        canvas.DestroyNow();
     }
 }
 

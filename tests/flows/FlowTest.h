@@ -11,6 +11,8 @@ namespace tumbra {
 /// does not.
 class FlowTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     /// Relaunches as a player who is past the tutorial and the welcome gift.
     void ArriveAtHome();
     /// From the home screen, until the first brick can be dragged.

@@ -45,7 +45,8 @@ TEST_F(RendererTest, DrawsTintedWithinTheClip) {
         {0, 0, kGreen, 0, 0}, {8, 0, kGreen, 1, 0}, {8, 8, kGreen, 1, 1}, {0, 8, kGreen, 0, 1}};
     const int indices[] = {0, 1, 2, 0, 2, 3};
 
-    host.renderer.BeginFrame({0, 0, 255, 255});
+    host.renderer.BeginFrame(true);
+    host.renderer.Fill({0, 0, 8, 8}, {0, 0, 255, 255});
     host.renderer.Draw(*texture, Blend::Alpha, PixelRect{0, 0, 4, 4}, corners, indices);
     host.renderer.Draw(*texture, Blend::Add, PixelRect{4, 0, 4, 4}, corners, indices);
     host.renderer.Draw(*texture, Blend::Alpha, PixelRect{0, 0, 0, 0}, corners, indices);
@@ -65,7 +66,8 @@ Channels ColourAtASeam(SdlRenderer& renderer) {
                               {0, 8, kGreen, 0, 1}, {4.0001f, 0, kGreen, 0, 0}, {8, 0, kGreen, 1, 0},
                               {8, 8, kGreen, 1, 1}, {4.0001f, 8, kGreen, 0, 1}};
     const int indices[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
-    renderer.BeginFrame({0, 0, 255, 255});
+    renderer.BeginFrame(true);
+    renderer.Fill({0, 0, 8, 8}, {0, 0, 255, 255});
     renderer.Draw(*texture, Blend::Alpha, std::nullopt, corners, indices);
     return At(renderer.ReadPixels(), 3, 4);
 }

@@ -21,13 +21,15 @@ constexpr int kTweens = 50;
 /// driver's.
 class CountingRenderer final : public platform::SdlRenderer {
 public:
-    std::unique_ptr<platform::Texture> CreateTexture(int, int) override {
-        return std::make_unique<NoTexture>();
+    std::unique_ptr<platform::Texture> CreateTexture(int width, int height) override {
+        return std::make_unique<NoTexture>(width, height);
     }
-    void BeginFrame(platform::Rgba) override {
+    void BeginFrame(bool) override {
         drawCalls = 0;
         quads = 0;
     }
+    void BeginPart(platform::PixelRect) override {}
+    void Fill(platform::PixelRect, platform::Rgba) override {}
     void Draw(const platform::Texture&, platform::Blend, std::optional<platform::PixelRect>,
               std::span<const platform::Vertex>, std::span<const int> indices) override {
         ++drawCalls;
@@ -44,7 +46,8 @@ private:
     static constexpr int kIndicesPerQuad = 6;
 
     struct NoTexture final : platform::Texture {
-        void Update(int, int, const platform::Bitmap&) override {}
+        using Texture::Texture;
+        void Write(int, int, const platform::Bitmap&) override {}
     };
 
     SDL_Renderer* Output() override { return nullptr; }
