@@ -63,32 +63,12 @@ public:
 private:
     using Batch = DrawList::Batch;
 
-    /// How a quad whose corners make a parallelogram lays its texture on the screen: a texel's place is
-    /// `origin + x * perX + y * perY` for a pixel's.
-    struct TextureMap {
-        Vec2 origin;
-        Vec2 perX, perY;
-        platform::PixelRect all;  ///< The texels that the whole quad reads.
-        int margin;               ///< Texels read beyond those that the texture places fall between.
-
-        /// The texels that filtering reads for the pixels of a rectangle, as far as they are on the quad.
-        platform::PixelRect TexelsUnder(const platform::PixelRect& pixels) const;
-    };
-
     /// The texels read beyond those that the texture places fall between: filtering reads the texel on either
     /// side of a place between two, and the rounding of a renderer that is not exact may reach two more.
     int TexelMargin() const { return isExact_ ? kFilterMargin : kRoundingMargin; }
     static constexpr int kFilterMargin = 1;
     static constexpr int kRoundingMargin = 3;
     static std::span<const platform::Vertex> CornersOf(const Batch& batch, std::size_t quad);
-    /// The texels that a quad reads.
-    platform::PixelRect TexelsOf(std::span<const platform::Vertex> corners,
-                                 const platform::Texture& texture) const;
-    std::optional<TextureMap> MapOf(std::span<const platform::Vertex> corners,
-                                    const platform::Texture& texture) const;
-    /// The pixels that an opaque picture would hide whole: none unless the quad stands upright, untinted.
-    static std::optional<platform::PixelRect> CoveredBy(const Batch& batch,
-                                                        std::span<const platform::Vertex> corners);
     std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
     platform::PixelRect Pixels(const TileBox& box) const;
     /// The tiles that a quad touches, as far as they are on the screen.
