@@ -291,15 +291,7 @@ void FrameChanges::JoinCheaperParts() {
         isIn.assign(boxes_.size(), 0);
         isIn[a] = isIn[b] = 1;
         TileBox around = boxes_[a].Around(boxes_[b]);
-        for (bool isGrown = true; isGrown;) {
-            isGrown = false;
-            for (std::size_t other = 0; other < boxes_.size(); ++other) {
-                if (isIn[other] != 0 || !around.Overlaps(boxes_[other])) continue;
-                around = around.Around(boxes_[other]);
-                isIn[other] = 1;
-                isGrown = true;
-            }
-        }
+        TakeOverlapping(around, boxes_, isIn);
         return around;
     };
     std::vector<char> isIn;
