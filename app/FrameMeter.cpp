@@ -27,9 +27,8 @@ void FrameMeter::Report(Clock::time_point now, const Redraws& redraws) {
     const double drawn = unchanged + inParts + static_cast<double>(redraws.whole - reported_.whole);
     const auto percent = [&](double count) { return drawn > 0 ? 100 * count / drawn : 0; };
     Log::Info(
-        "Frames: {:.1f} a second, the longest gap {:.1f} ms, at most {} draw calls; {:.0f}% unchanged, "
-        "{:.0f}% "
-        "drawn in part.",
+        "Frames: {:.1f} a second, the longest gap {:.1f} ms, at most {} draw calls; "
+        "{:.0f}% unchanged, {:.0f}% drawn in part.",
         frames_ / seconds, std::chrono::duration<double, std::milli>(longestGap_).count(), mostDrawCalls_,
         percent(unchanged), percent(inParts));
     reported_ = redraws;

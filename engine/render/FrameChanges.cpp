@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/render/DrawList.h"
 #include "engine/render/QuadGeometry.h"
 
 namespace tumbra {
@@ -74,11 +73,18 @@ const FrameChanges::Plan& FrameChanges::Compare(const DrawList& list, platform::
     runs_.clear();
     if (!isSameSize) lastRuns_.clear();
     Hash(list.Batches());
+    plan_.parts.clear();
+    plan_.cutsOff = isExact;
+    // A frame left as it was needs no plan of where to draw.
+    if (isSameSize && isLastKept && hashes_ == lastHashes_) {
+        plan_.kind = Plan::Kind::Nothing;
+        plan_.changesMostly = false;
+        return plan_;
+    }
     FindBackground();
     FindShown(list.Batches(), kMostShownRects);
     if (CallsWithin({0, 0, width, height}) > kMostDrawCalls) FindShown(list.Batches(), 1);
 
-    plan_.parts.clear();
     plan_.kind = Plan::Kind::Whole;
     plan_.changesMostly = true;
     if (!isSameSize) return plan_;
@@ -285,15 +291,7 @@ void FrameChanges::JoinCheaperParts() {
         isIn.assign(boxes_.size(), 0);
         isIn[a] = isIn[b] = 1;
         TileBox around = boxes_[a].Around(boxes_[b]);
-        for (bool isGrown = true; isGrown;) {
-            isGrown = false;
-            for (std::size_t other = 0; other < boxes_.size(); ++other) {
-                if (isIn[other] != 0 || !around.Overlaps(boxes_[other])) continue;
-                around = around.Around(boxes_[other]);
-                isIn[other] = 1;
-                isGrown = true;
-            }
-        }
+        TakeOverlapping(around, boxes_, isIn);
         return around;
     };
     std::vector<char> isIn;

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "engine/base/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TileBoxes.h"
 #include "platform/Renderer.h"
@@ -38,6 +36,9 @@ public:
         }
 
         Kind kind = Kind::Whole;
+        /// Whether each batch is cut off at the rectangles where it shows. A renderer that is not exact draws
+        /// each uncut, as a frame drawn whole has it, and every changed frame whole.
+        bool cutsOff = true;
         /// Whether most of the screen changed since the last frame, or nothing is known of that one: then the
         /// next frame will likely change as much, and keeping this one gains little.
         bool changesMostly = true;

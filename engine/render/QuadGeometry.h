@@ -44,7 +44,8 @@ struct TextureMap {
 std::optional<TextureMap> MapOf(std::span<const platform::Vertex> corners, const platform::Texture& texture,
                                 int margin);
 
-/// The pixels that an opaque picture would hide whole: none unless the quad stands upright, untinted.
+/// The pixels that an opaque picture would hide whole: none unless the quad stands upright, its corners
+/// opaque.
 std::optional<platform::PixelRect> CoveredBy(std::span<const platform::Vertex> corners, platform::Blend blend,
                                              const std::optional<platform::PixelRect>& clip);
 

@@ -13,9 +13,8 @@ void Redrawer::Draw(DrawList& list, platform::Rgba background) {
     const glm::ivec2 size = glm::round(Screen::Size());
     const platform::PixelRect screen{0, 0, size.x, size.y};
     const std::uint64_t kept = renderer.FrameVersion();
-    const bool isExact = renderer.IsExact();
-    const FrameChanges::Plan& plan =
-        changes_.Compare(list, background, size.x, size.y, kept != 0 && kept == drawnVersion_, isExact);
+    const FrameChanges::Plan& plan = changes_.Compare(list, background, size.x, size.y,
+                                                      kept != 0 && kept == drawnVersion_, renderer.IsExact());
     switch (plan.kind) {
         case FrameChanges::Plan::Kind::Nothing:
             ++counted_.unchanged;
@@ -23,13 +22,13 @@ void Redrawer::Draw(DrawList& list, platform::Rgba background) {
         case FrameChanges::Plan::Kind::Whole:
             ++counted_.whole;
             renderer.BeginFrame(!plan.changesMostly);
-            DrawWithin(list, plan, background, screen, isExact);
+            DrawWithin(list, plan, background, screen);
             break;
         case FrameChanges::Plan::Kind::Parts:
             ++counted_.inParts;
             for (const platform::PixelRect& part : plan.parts) {
                 renderer.BeginPart(part);
-                DrawWithin(list, plan, background, part, true);
+                DrawWithin(list, plan, background, part);
             }
             break;
     }
@@ -38,13 +37,13 @@ void Redrawer::Draw(DrawList& list, platform::Rgba background) {
 }
 
 void Redrawer::DrawWithin(DrawList& list, const FrameChanges::Plan& plan, platform::Rgba background,
-                          const platform::PixelRect& area, bool cutsOff) {
+                          const platform::PixelRect& area) {
     auto& renderer = Service<platform::Renderer>();
     for (const platform::PixelRect& bare : plan.background) {
         renderer.Fill(Intersection(bare, area), background);
     }
     for (std::size_t batch = 0; batch < list.Batches().size(); ++batch) {
-        if (!cutsOff) {
+        if (!plan.cutsOff) {
             // Each batch whole, as a frame drawn whole has it.
             if (!plan.ShownBy(batch).empty()) list.Submit(renderer, batch);
             continue;

@@ -20,9 +20,9 @@ public:
 
 private:
     /// Fills the background where it shows, and submits each batch where it can be seen within the area, cut
-    /// off there unless told not to.
+    /// off there as the plan says.
     void DrawWithin(DrawList& list, const FrameChanges::Plan& plan, platform::Rgba background,
-                    const platform::PixelRect& area, bool cutsOff);
+                    const platform::PixelRect& area);
     void Check(const DrawList& list, platform::Rgba background);
 
     FrameChanges changes_;

@@ -33,6 +33,21 @@ void SeparateTileBoxes(std::vector<TileBox>& boxes) {
     }
 }
 
+std::size_t TakeOverlapping(TileBox& box, const std::vector<TileBox>& boxes, std::vector<char>& isTaken) {
+    std::size_t taken = 0;
+    for (bool isGrown = true; isGrown;) {
+        isGrown = false;
+        for (std::size_t other = 0; other < boxes.size(); ++other) {
+            if (isTaken[other] != 0 || !box.Overlaps(boxes[other])) continue;
+            box = box.Around(boxes[other]);
+            isTaken[other] = 1;
+            ++taken;
+            isGrown = true;
+        }
+    }
+    return taken;
+}
+
 void TileBoxJoiner::Join(std::vector<TileBox>& boxes, std::size_t most, int freeTiles) {
     if (boxes.size() > kMostBoxesPaired) {
         TileBox all;
@@ -43,7 +58,7 @@ void TileBoxJoiner::Join(std::vector<TileBox>& boxes, std::size_t most, int free
     }
     count_ = boxes.size();
     waste_.assign(count_ * count_, 0);
-    isLeft_.assign(count_, 1);
+    isTaken_.assign(count_, 0);
     for (std::size_t a = 0; a < count_; ++a) {
         UpdateWaste(boxes, a);
     }
@@ -52,8 +67,8 @@ void TileBoxJoiner::Join(std::vector<TileBox>& boxes, std::size_t most, int free
         std::size_t second = 0;
         int leastWaste = std::numeric_limits<int>::max();
         for (std::size_t a = 0; a < count_; ++a) {
-            for (std::size_t b = a + 1; b < count_ && isLeft_[a] != 0; ++b) {
-                if (isLeft_[b] != 0 && waste_[a * count_ + b] < leastWaste) {
+            for (std::size_t b = a + 1; b < count_ && isTaken_[a] == 0; ++b) {
+                if (isTaken_[b] == 0 && waste_[a * count_ + b] < leastWaste) {
                     leastWaste = waste_[a * count_ + b];
                     first = a;
                     second = b;
@@ -62,24 +77,17 @@ void TileBoxJoiner::Join(std::vector<TileBox>& boxes, std::size_t most, int free
         }
         if (left <= most && leastWaste > freeTiles) break;
         boxes[first] = boxes[first].Around(boxes[second]);
-        isLeft_[second] = 0;
+        isTaken_[second] = 1;
         --left;
-        // The box may reach over others, which it then takes in, so that the boxes stay apart.
-        for (bool isGrown = true; isGrown;) {
-            isGrown = false;
-            for (std::size_t other = 0; other < count_; ++other) {
-                if (other == first || isLeft_[other] == 0 || !boxes[first].Overlaps(boxes[other])) continue;
-                boxes[first] = boxes[first].Around(boxes[other]);
-                isLeft_[other] = 0;
-                --left;
-                isGrown = true;
-            }
-        }
+        // The box may reach over others, which it then takes in; it is not one of them.
+        isTaken_[first] = 1;
+        left -= TakeOverlapping(boxes[first], boxes, isTaken_);
+        isTaken_[first] = 0;
         UpdateWaste(boxes, first);
     }
     std::size_t kept = 0;
     for (std::size_t index = 0; index < count_; ++index) {
-        if (isLeft_[index] != 0) boxes[kept++] = boxes[index];
+        if (isTaken_[index] == 0) boxes[kept++] = boxes[index];
     }
     boxes.resize(kept);
 }

@@ -24,6 +24,10 @@ struct TileBox {
 /// Joins the boxes that overlap, until they all lie apart.
 void SeparateTileBoxes(std::vector<TileBox>& boxes);
 
+/// Grows a box over each of the boxes not yet taken that it overlaps, and over those that it then reaches, so
+/// that it stays apart from the rest; marks each one taken. Returns how many it took.
+std::size_t TakeOverlapping(TileBox& box, const std::vector<TileBox>& boxes, std::vector<char>& isTaken);
+
 /// Boxes, apart from each other, around the marked tiles within a box: runs along each row, each joined to a
 /// box that ends on the row above and overlaps it, where the box around both covers at most `freeTiles` more.
 template <class IsMarked>
@@ -70,7 +74,7 @@ private:
     std::size_t count_ = 0;
     /// For each pair, the tiles that the box around both would cover beyond them.
     std::vector<int> waste_;
-    std::vector<char> isLeft_;
+    std::vector<char> isTaken_;  ///< For each box, whether another has taken it in.
 };
 
 }  // namespace tumbra

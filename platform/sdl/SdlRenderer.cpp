@@ -135,13 +135,23 @@ void SdlRenderer::Fill(PixelRect area, Rgba color) {
     SDL_Renderer* output = Target();
     const SDL_Rect rect = ToSdl(area);
     SDL_RenderSetClipRect(output, &rect);
+    if (!onSpare_) ++drawCalls_;
     SDL_SetRenderDrawBlendMode(output, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(output, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
     SDL_RenderFillRect(output, &rect);
 }
 
 bool SdlRenderer::IsExact() {
-    return !IsSoftware(Output());
+    return !IsSoftwareOutput();
+}
+
+bool SdlRenderer::IsSoftwareOutput() {
+    if (!isSoftware_) {
+        SDL_Renderer* output = Output();
+        if (!output) return false;
+        isSoftware_ = IsSoftware(output);
+    }
+    return *isSoftware_;
 }
 
 void SdlRenderer::DrawOnSpare(bool spare) {
@@ -170,7 +180,7 @@ void SdlRenderer::Draw(const Texture& texture, Blend blend, std::optional<PixelR
     int positionStride = kStride;
     // The software renderer has no sub-pixel coverage: two parts of a picture that meet a hair's breadth
     // apart, as a nine-slice's do, would leave a line of background between them. Whole pixels close it.
-    if (IsSoftware(output)) {
+    if (IsSoftwareOutput()) {
         wholePixels_.clear();
         for (const Vertex& vertex : vertices) {
             wholePixels_.insert(wholePixels_.end(), {std::round(vertex.x), std::round(vertex.y)});

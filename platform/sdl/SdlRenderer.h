@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,8 @@ private:
     };
 
     Kept& Current() { return onSpare_ ? spare_ : frame_; }
+    /// Asked of the device once, as it never changes.
+    bool IsSoftwareOutput();
     /// Counts a drawing on the frame that is shown, whose draw calls count from its start.
     void NoteDrawing(bool isWhole);
 
@@ -75,6 +78,7 @@ private:
     /// The positions handed to the software renderer.
     std::vector<float> wholePixels_;
     int drawCalls_ = 0;
+    std::optional<bool> isSoftware_;
 };
 
 }  // namespace tumbra::platform
